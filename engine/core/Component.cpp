@@ -1,0 +1,52 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+  return gameObject_ ? gameObject_->name() : Object::name();
+}
+
+void Component::SetName(std::string name) {
+  if (gameObject_) gameObject_->SetName(std::move(name));
+  else Object::SetName(std::move(name));
+}
+
+bool Component::isActiveAndEnabled() const {
+  return gameObject_ && gameObject_->activeInHierarchy() && enabled();
+}
+
+void Component::RequestDestroy() {
+  if (dynamic_cast<Transform*>(this)) {
+    Log::Error("cannot destroy the Transform of '{}'; destroy the object instead", name());
+    life()->destroying = false;
+    return;
+  }
+  Runtime::Get().QueueDestroy(this);
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (gameObject()) Lifecycle::SyncComponent(*this);
+}
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine, std::string name) {
+  if (!gameObject() || !gameObject()->activeInHierarchy()) {
+    Log::Error("routine '{}' not started: '{}' is inactive", name, this->name());
+    return Runtime::Get().routines().Start(Routine{}, this, std::move(name));
+  }
+  return Runtime::Get().routines().Start(std::move(routine), this, std::move(name));
+}
+
+void Behaviour::StopCoroutine(const RoutineHandle& handle) { Runtime::Get().routines().Stop(handle); }
+
+void Behaviour::StopAllCoroutines() { Runtime::Get().routines().StopAll(this); }
+
+}  // namespace engine

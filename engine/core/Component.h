@@ -1,0 +1,88 @@
+#pragma once
+// engine::Component — a piece of behaviour or data on a GameObject; engine::Behaviour — a
+// component that can be switched on and off and run routines.
+//
+// Life-cycle (called by the engine, each inside the callback boundary):
+// - Awake: once, when the object is first active in the hierarchy (at scene load or
+//   instantiation for active objects, at first activation for objects authored inactive;
+//   immediately in AddComponent on an active object). Runs even if the behaviour is disabled.
+// - OnEnable: after Awake, and whenever the component becomes active and enabled again.
+// - Start: once, before the component's first Update, in the start phase of the first frame
+//   after its Awake (a component made during frame N, or between frames N and N+1, starts in N+1).
+// - Update, LateUpdate: every frame while active and enabled, after Start.
+// - OnDisable: when it stops being active and enabled (deactivation, `SetEnabled(false)`,
+//   destruction).
+// - OnDestroy: at end-of-frame deletion, only if Awake ran.
+// Components of one object are called in the order they were added; objects in hierarchy order.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+
+  const std::string& name() const override;
+  void SetName(std::string name) override;
+
+  // Active and enabled: the state in which Update runs.
+  bool isActiveAndEnabled() const;
+  virtual bool enabled() const { return true; }
+
+  template <typename T> T* GetComponent() const;
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  void RequestDestroy() override;
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+
+  GameObject* gameObject_ = nullptr;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  long long awakeFrame_ = 0;  // frame in which Awake ran; Start waits for a later frame
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // Starts a routine owned by this behaviour; it runs at once up to its first wait and stops
+  // when this object is deactivated or destroyed. Starting on an inactive object logs and
+  // returns an ended handle.
+  RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+  void StopCoroutine(const RoutineHandle& handle);
+  void StopAllCoroutines();
+
+ private:
+  bool enabled_ = true;
+};
+
+}  // namespace engine
+
+// The lookup templates are defined in GameObject.h, which needs Component complete.
+#include "engine/core/GameObject.h"

@@ -1,0 +1,105 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) {
+  SetName(std::move(name));
+  auto t = std::make_unique<Transform>();
+  t->gameObject_ = this;
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  // Children first, then components, last added first.
+  children_.clear();
+  while (!components_.empty()) components_.pop_back();
+}
+
+Transform* GameObject::transform() const { return static_cast<Transform*>(components_.front().get()); }
+
+std::unique_ptr<GameObject> GameObject::CreateDormant(std::string name) {
+  return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  return Place(CreateDormant(std::move(name)), parent);
+}
+
+GameObject* GameObject::Place(std::unique_ptr<GameObject> tree, Transform* parent, Scene* scene) {
+  if (!tree) return nullptr;
+  GameObject* object = tree.get();
+  if (parent) {
+    object->parent_ = parent->gameObject();
+    parent->gameObject()->children_.push_back(std::move(tree));
+  } else {
+    if (!scene) scene = Runtime::Get().activeScene();
+    object->scene_ = scene;
+    scene->roots_.push_back(std::move(tree));
+  }
+  Lifecycle::Sync(*object);
+  return object;
+}
+
+bool GameObject::activeInHierarchy() const {
+  const GameObject* o = this;
+  for (; o->parent_; o = o->parent_) {
+    if (!o->activeSelf_) return false;
+  }
+  return o->activeSelf_ && o->scene_ && o->scene_->isLoaded();
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  Lifecycle::Sync(*this);
+}
+
+Scene* GameObject::scene() const {
+  const GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->scene_;
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+  if (!component) return nullptr;
+  if (dynamic_cast<Transform*>(component.get())) {
+    Log::Error("'{}' already has a Transform", name());
+    return nullptr;
+  }
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  Lifecycle::SyncComponent(*c);
+  return c;
+}
+
+void GameObject::RequestDestroy() {
+  // The whole subtree reads as being destroyed at once, so its components get no further
+  // updates and its event listeners are skipped for the rest of the frame.
+  std::vector<GameObject*> objects;
+  Lifecycle::Subtree(*this, objects);
+  for (GameObject* o : objects) {
+    o->life()->destroying = true;
+    for (auto& c : o->components_) c->life()->destroying = true;
+  }
+  Runtime::Get().QueueDestroy(this);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object->transform()->root()->gameObject();
+  if (root != object) {
+    Log::Warning("DontDestroyOnLoad of '{}': only roots survive unloads, so its root '{}' is kept",
+                 object->name(), root->name());
+  }
+  Lifecycle::MoveRoot(*root, *Runtime::Get().persistentScene());
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Lifecycle::Subtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (auto& child : root.children_) Subtree(*child, out);
+}
+
+void Lifecycle::SyncComponent(Component& c) {
+  GameObject* o = c.gameObject_;
+  if (!o || !c.life()->alive) return;
+  bool active = o->activeInHierarchy();
+  if (active && !c.awoken_) {
+    c.awoken_ = true;
+    c.awakeFrame_ = Time::frameCount();
+    Guarded("Awake", &c, [&] { c.Awake(); });
+    active = o->activeInHierarchy();  // Awake may have switched things off
+  }
+  bool want = active && c.awoken_ && c.enabled() && !c.IsDestroying();
+  if (want && !c.enableCalled_) {
+    c.enableCalled_ = true;
+    Guarded("OnEnable", &c, [&] { c.OnEnable(); });
+  } else if (!want && c.enableCalled_) {
+    c.enableCalled_ = false;
+    Guarded("OnDisable", &c, [&] { c.OnDisable(); });
+  }
+  if (!active && Runtime::Exists()) Runtime::Get().routines().StopAll(&c);
+}
+
+void Lifecycle::Sync(GameObject& root) {
+  // A snapshot: callbacks may add or move objects; those sync themselves when they do.
+  std::vector<GameObject*> objects;
+  Subtree(root, objects);
+  std::vector<std::pair<Component*, std::shared_ptr<Life>>> components;
+  for (GameObject* o : objects) {
+    for (auto& c : o->components_) components.emplace_back(c.get(), c->life());
+  }
+  for (auto& [c, life] : components) {
+    if (life->alive) SyncComponent(*c);
+  }
+}
+
+std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
+  auto& list = object.parent_ ? object.parent_->children_
+                              : (object.scene_ ? object.scene_->roots_ : object.children_);
+  if (&list == &object.children_) return nullptr;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(it);
+  return owned;
+}
+
+void Lifecycle::MoveRoot(GameObject& root, Scene& to) {
+  if (root.parent_ || root.scene_ == &to) return;
+  std::unique_ptr<GameObject> owned = Detach(root);
+  if (!owned) return;
+  root.scene_ = &to;
+  to.roots_.push_back(std::move(owned));
+  Sync(root);
+}
+
+void Lifecycle::DestroyNow(GameObject& object) {
+  std::vector<GameObject*> objects;
+  Subtree(object, objects);
+  std::vector<std::pair<Component*, std::shared_ptr<Life>>> components;
+  for (GameObject* o : objects) {
+    o->life()->destroying = true;
+    for (auto& c : o->components_) {
+      c->life()->destroying = true;
+      components.emplace_back(c.get(), c->life());
+    }
+  }
+  for (auto& [c, life] : components) {
+    if (life->alive && c->enableCalled_) {
+      c->enableCalled_ = false;
+      Guarded("OnDisable", c, [&] { c->OnDisable(); });
+    }
+  }
+  for (auto& [c, life] : components) {
+    if (!life->alive) continue;
+    if (Runtime::Exists()) Runtime::Get().routines().StopAll(c);
+    if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+  }
+  // The callbacks above may have destroyed the object already (a parent's OnDestroy freeing it
+  // is impossible: deletion only happens here), so it is still linked.
+  std::unique_ptr<GameObject> owned = Detach(object);
+  owned.reset();
+}
+
+void Lifecycle::DestroyNow(Component& c) {
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    Guarded("OnDisable", &c, [&] { c.OnDisable(); });
+  }
+  if (Runtime::Exists()) Runtime::Get().routines().StopAll(&c);
+  if (c.awoken_) Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
+  GameObject* o = c.gameObject_;
+  auto& list = o->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void Lifecycle::Collect(std::vector<Component*>& out) {
+  struct Walker {
+    std::vector<Component*>& out;
+    void Visit(GameObject& o) {
+      if (!o.activeSelf_) return;
+      for (auto& c : o.components_) out.push_back(c.get());
+      for (auto& child : o.children_) Visit(*child);
+    }
+  } walker{out};
+  for (auto& scene : Runtime::Get().scenes()) {
+    if (!scene->isLoaded()) continue;
+    for (auto& root : scene->roots_) walker.Visit(*root);
+  }
+}
+
+void Lifecycle::RunStart(Component& c) {
+  if (c.started_ || !c.enableCalled_ || c.IsDestroying() || Time::frameCount() <= c.awakeFrame_) return;
+  c.started_ = true;
+  Guarded("Start", &c, [&] { c.Start(); });
+}
+
+void Lifecycle::RunUpdate(Component& c) {
+  if (!c.started_ || !c.enableCalled_ || c.IsDestroying()) return;
+  Guarded("Update", &c, [&] { c.Update(); });
+}
+
+void Lifecycle::RunLateUpdate(Component& c) {
+  if (!c.started_ || !c.enableCalled_ || c.IsDestroying()) return;
+  Guarded("LateUpdate", &c, [&] { c.LateUpdate(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Internal: the rules that turn hierarchy changes into life-cycle callbacks. Used by
+// GameObject, Component and Runtime; not for game code.
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+class Lifecycle {
+ public:
+  // Brings every component of `root`'s subtree in line with its activity: Awake where it is
+  // newly active, then OnEnable or OnDisable; stops routines of objects no longer active.
+  static void Sync(GameObject& root);
+  static void SyncComponent(Component& component);
+
+  // Deletes `object` now (end of frame): OnDisable where enabled, then OnDestroy where Awake
+  // ran, for the whole subtree in hierarchy order; then unlinks and frees it.
+  static void DestroyNow(GameObject& object);
+  static void DestroyNow(Component& component);
+
+  // Components of active objects of all loaded scenes, in hierarchy order.
+  static void Collect(std::vector<Component*>& out);
+  static void RunStart(Component& c);
+  static void RunUpdate(Component& c);
+  static void RunLateUpdate(Component& c);
+
+  // Moves a root object to the end of another scene's roots.
+  static void MoveRoot(GameObject& root, Scene& to);
+  // Takes `object` out of its parent's children or its scene's roots.
+  static std::unique_ptr<GameObject> Detach(GameObject& object);
+
+  // Subtree of `root` in pre-order, inactive objects included.
+  static void Subtree(GameObject& root, std::vector<GameObject*>& out);
+};
+
+}  // namespace engine

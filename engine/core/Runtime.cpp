@@ -1,0 +1,211 @@
+#include "engine/core/Runtime.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+std::unique_ptr<Runtime> made;  // the runtime Get() made on demand
+}  // namespace
+
+Runtime::Runtime() {
+  if (current) Log::Warning("a second runtime replaces the current one");
+  current = this;
+  Time::s_ = TimeState{};
+}
+
+Runtime::~Runtime() {
+  // Scenes first (their OnDestroy may still reach services), then services, last made first.
+  while (!scenes_.empty()) RemoveScene(scenes_.back().get());
+  FlushDestroyed();
+  routines_.StopAll();
+  while (!services_.empty()) services_.pop_back();
+  if (current == this) current = nullptr;
+}
+
+Runtime& Runtime::Get() {
+  if (!current) made = std::make_unique<Runtime>();
+  return *current;
+}
+
+bool Runtime::Exists() { return current != nullptr; }
+
+void Runtime::Step(float unscaledDelta) {
+  if (inFrame_) {
+    Log::Error("Runtime::Step called inside a frame; ignored");
+    return;
+  }
+  inFrame_ = true;
+  TimeState& t = Time::s_;
+  t.frameCount++;
+  t.unscaledDeltaTime = unscaledDelta;
+  t.deltaTime = unscaledDelta * t.timeScale;
+  t.unscaledTime += unscaledDelta;
+  t.time += t.deltaTime;
+
+  RunPosted();
+  RunHooks(FramePhase::Input);
+  RunHooks(FramePhase::SceneLoads);
+
+  // Objects made from here on start next frame: Start and Update walk this snapshot.
+  frameComponents_.clear();
+  Lifecycle::Collect(frameComponents_);
+  for (Component* c : frameComponents_) Lifecycle::RunStart(*c);
+  for (Component* c : frameComponents_) Lifecycle::RunUpdate(*c);
+  RunHooks(FramePhase::Tweens);
+  routines_.Tick();
+  for (Component* c : frameComponents_) Lifecycle::RunLateUpdate(*c);
+  frameComponents_.clear();
+  FlushDestroyed();
+  RunHooks(FramePhase::Render);
+  inFrame_ = false;
+}
+
+Scene* Runtime::CreateScene(const std::string& name) {
+  scenes_.push_back(std::make_unique<Scene>(name));
+  Scene* s = scenes_.back().get();
+  if (!activeScene_) activeScene_ = s;
+  return s;
+}
+
+Scene* Runtime::FindScene(const std::string& name) const {
+  for (auto& s : scenes_) {
+    if (s->name() == name && s.get() != persistentScene_) return s.get();
+  }
+  return nullptr;
+}
+
+Scene* Runtime::activeScene() {
+  if (!activeScene_) activeScene_ = CreateScene("Untitled");
+  return activeScene_;
+}
+
+bool Runtime::SetActiveScene(Scene* scene) {
+  bool known = std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+  if (!known || !scene->isLoaded()) {
+    Log::Error("SetActiveScene: scene '{}' is not loaded", scene ? scene->name() : "(null)");
+    return false;
+  }
+  activeScene_ = scene;
+  return true;
+}
+
+Scene* Runtime::persistentScene() {
+  if (!persistentScene_) {
+    scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+    persistentScene_ = scenes_.back().get();
+  }
+  return persistentScene_;
+}
+
+void Runtime::RemoveScene(Scene* scene) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+  if (it == scenes_.end()) return;
+  // Destroy the roots one by one, last first; OnDestroy callbacks may still reach the scene.
+  while (!scene->roots_.empty()) {
+    GameObject* root = scene->roots_.back().get();
+    Object::Destroy(root);
+    Lifecycle::DestroyNow(*root);
+  }
+  it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+  std::unique_ptr<Scene> owned = std::move(*it);
+  scenes_.erase(it);
+  if (activeScene_ == scene) {
+    activeScene_ = nullptr;
+    for (auto& s : scenes_) {
+      if (s.get() != persistentScene_ && s->isLoaded()) {
+        activeScene_ = s.get();
+        break;
+      }
+    }
+  }
+  if (persistentScene_ == scene) persistentScene_ = nullptr;
+}
+
+void Runtime::QueueDestroy(Object* object) { destroyQueue_.emplace_back(object, object->life()); }
+
+void Runtime::FlushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    auto batch = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& [object, life] : batch) {
+      if (!life->alive) continue;
+      if (auto* o = dynamic_cast<GameObject*>(object)) {
+        Lifecycle::DestroyNow(*o);
+      } else if (auto* c = dynamic_cast<Component*>(object)) {
+        Lifecycle::DestroyNow(*c);
+      }
+    }
+  }
+}
+
+int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
+  hooks_.push_back({nextHook_, phase, std::move(hook)});
+  return nextHook_++;
+}
+
+void Runtime::RemoveHook(int token) {
+  for (auto& h : hooks_) {
+    if (h.token == token) h.call = nullptr;
+  }
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+  for (size_t i = 0, n = hooks_.size(); i < n; ++i) {
+    if (hooks_[i].phase != phase || !hooks_[i].call) continue;
+    auto call = hooks_[i].call;  // the hook may add hooks and grow the list
+    Guarded("frame hook", nullptr, call);
+  }
+  std::erase_if(hooks_, [](const Hook& h) { return !h.call; });
+}
+
+void Runtime::Post(std::function<void()> call) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(call));
+}
+
+void Runtime::RunPosted() {
+  std::vector<std::function<void()>> calls;
+  {
+    std::lock_guard lock(postedMutex_);
+    calls.swap(posted_);
+  }
+  for (auto& c : calls) Guarded("posted call", nullptr, c);
+}
+
+std::string Runtime::DumpScenes() const {
+  std::string out;
+  struct Printer {
+    std::string& out;
+    void Print(const GameObject& o, int depth) {
+      out += fmt::format("{:{}}{} [{}]", "", depth * 2, o.name(), o.activeSelf() ? "active" : "inactive");
+      for (auto& c : o.components()) {
+        if (c.get() == o.transform()) continue;
+        out += ' ';
+        std::string type = DemangledName(typeid(*c).name());
+        out += type.substr(type.rfind(':') == std::string::npos ? 0 : type.rfind(':') + 1);
+        if (!c->enabled()) out += "(disabled)";
+      }
+      out += '\n';
+      for (int i = 0; i < o.transform()->childCount(); ++i) Print(*o.transform()->GetChild(i)->gameObject(), depth + 1);
+    }
+  } printer{out};
+  for (auto& s : scenes_) {
+    out += fmt::format("scene '{}'{}\n", s->name(), s.get() == activeScene_ ? " (active)" : "");
+    for (auto& r : s->roots()) printer.Print(*r, 1);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// engine::Runtime — owns the scenes, the frame loop, end-of-frame destruction, the routine
+// scheduler and the engine's services. One runtime is current at a time (tests make a fresh one
+// per case).
+//
+// Frame order (Step):
+//   posted main-thread calls -> input -> scene load completions -> Start -> Update -> tweens
+//   -> routines -> LateUpdate -> end-of-frame destruction (repeated while it queues more)
+//   -> render
+// Modules hook into the phases they own (input, scene loads, tweens, render) with AddHook.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+enum class FramePhase { Input, SceneLoads, Tweens, Render, Count };
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The current runtime; made on first use when none exists.
+  static Runtime& Get();
+  static bool Exists();
+
+  // Runs one frame of `unscaledDeltaSeconds`.
+  void Step(float unscaledDeltaSeconds);
+  bool inFrame() const { return inFrame_; }
+
+  // Scenes --------------------------------------------------------------------------------
+  Scene* CreateScene(const std::string& name);
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  Scene* FindScene(const std::string& name) const;
+  // The scene new objects go to. Made on demand ("Untitled") when no scene exists.
+  Scene* activeScene();
+  bool SetActiveScene(Scene* scene);
+  // The scene of objects that survive unloads.
+  Scene* persistentScene();
+  // Destroys every object of `scene` (end-of-frame rules) and removes the scene.
+  void RemoveScene(Scene* scene);
+
+  // Destruction --------------------------------------------------------------------------
+  void QueueDestroy(Object* object);
+  // Deletes everything queued, repeating while destruction queues more.
+  void FlushDestroyed();
+
+  RoutineScheduler& routines() { return routines_; }
+
+  // Frame hooks run in the order they were added within their phase.
+  int AddHook(FramePhase phase, std::function<void()> hook);
+  void RemoveHook(int token);
+
+  // Queues a call for the main thread's next frame; safe from any thread.
+  void Post(std::function<void()> call);
+
+  // Services: one instance of T per runtime, made on first use, destroyed with the runtime
+  // (last made, first destroyed).
+  template <typename T> T& Service();
+
+  // Asked to end the main loop (the window was closed, the game quit).
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // The scene tree of every scene, one object a line with its active flag and components.
+  std::string DumpScenes() const;
+
+ private:
+  void RunHooks(FramePhase phase);
+  void RunPosted();
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistentScene_ = nullptr;
+  std::vector<std::pair<Object*, std::shared_ptr<Life>>> destroyQueue_;
+  RoutineScheduler routines_;
+  struct Hook {
+    int token;
+    FramePhase phase;
+    std::function<void()> call;
+  };
+  std::vector<Hook> hooks_;
+  int nextHook_ = 1;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  std::vector<Component*> frameComponents_;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+};
+
+template <typename T> T& Runtime::Service() {
+  for (auto& [type, ptr] : services_) {
+    if (type == std::type_index(typeid(T))) return *static_cast<T*>(ptr.get());
+  }
+  auto made = std::make_shared<T>();
+  T& ref = *made;
+  services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+  return ref;
+}
+
+}  // namespace engine

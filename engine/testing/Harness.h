@@ -1,0 +1,61 @@
+#pragma once
+// engine::testing::Harness — the runtime, headless, under a test's control.
+//
+// A harness makes a fresh Runtime with a manual clock (frames are stepped by the test with a
+// fixed delta), an in-memory preference store, a seeded random generator and a captured log
+// (lines are kept, not echoed). Build objects in code in its scene, step frames or seconds, or
+// run until a condition holds, then read back the log.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine::testing {
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Harness {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit Harness(unsigned long long seed = 12345);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  Runtime& runtime() { return *runtime_; }
+  // The scene objects made with Create go to (the active scene).
+  Scene* scene() { return runtime_->activeScene(); }
+  GameObject* Create(std::string name, Transform* parent = nullptr) {
+    return GameObject::Create(std::move(name), parent);
+  }
+
+  void Step(int frames = 1, float delta = kFrame);
+  // Steps whole frames of `delta` until at least `seconds` of unscaled time have passed.
+  void StepSeconds(float seconds, float delta = kFrame);
+  // Steps until `done` is true (checked before each frame); false when `maxFrames` ran out.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600, float delta = kFrame);
+
+  const std::vector<LogLine>& log() const { return lines_; }
+  // Lines of at least warning level containing `text` (all such lines when empty).
+  int CountLog(LogLevel level, std::string_view text = {}) const;
+  int errors(std::string_view text = {}) const { return CountLog(LogLevel::Error, text); }
+  std::string LogText() const;
+  void ClearLog() { lines_.clear(); }
+
+ private:
+  std::unique_ptr<Runtime> runtime_;
+  std::vector<LogLine> lines_;
+  int sink_ = 0;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,166 @@
+// Listener rules of engine::Event, as one table of raise scenarios.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+using engine::Event;
+using engine::testing::Harness;
+
+// A listener component; `react` runs inside its handler.
+class Listener : public engine::Behaviour {
+ public:
+  std::string tag;
+  std::vector<std::string>* log = nullptr;
+  std::function<void(int)> react;
+  void OnValue(int v) {
+    log->push_back(tag + std::to_string(v));
+    if (react) react(v);
+  }
+};
+
+struct Fixture {
+  Harness h;
+  Event<int> changed;
+  std::vector<std::string> log;
+  Listener* Add(const std::string& tag, bool join = true) {
+    auto* l = engine::GameObject::Create(tag)->AddComponent<Listener>();
+    l->tag = tag;
+    l->log = &log;
+    if (join) changed.Join(l, &Listener::OnValue);
+    return l;
+  }
+};
+
+struct EventCase {
+  const char* name;
+  std::function<void(Fixture&)> run;  // sets up and raises
+  std::vector<std::string> expected;
+};
+
+class EventRules : public ::testing::TestWithParam<EventCase> {};
+
+TEST_P(EventRules, CallExpectedListeners) {
+  Fixture f;
+  GetParam().run(f);
+  EXPECT_EQ(f.log, GetParam().expected);
+}
+
+std::vector<EventCase> Cases() {
+  return {
+      {"JoinOrder",
+       [](Fixture& f) {
+         f.Add("a");
+         f.Add("b");
+         f.Add("c");
+         f.changed.Raise(1);
+       },
+       {"a1", "b1", "c1"}},
+      {"JoinDuringRaiseIsNotCalledUntilNextRaise",
+       [](Fixture& f) {
+         auto* late = f.Add("late", false);
+         f.Add("a")->react = [&f, late](int) { f.changed.Join(late, &Listener::OnValue); };
+         f.changed.Raise(1);
+         f.changed.Raise(2);  // "a" joins "late" again, which this raise does not call
+       },
+       {"a1", "a2", "late2"}},
+      {"LeaveOfLaterListenerDuringRaiseIsStillCalled",
+       [](Fixture& f) {
+         Listener* b = nullptr;
+         f.Add("a")->react = [&f, &b](int) { f.changed.Leave(b, &Listener::OnValue); };
+         b = f.Add("b");
+         f.changed.Raise(1);
+         f.changed.Raise(2);
+       },
+       {"a1", "b1", "a2"}},
+      {"LeaveOfEarlierListenerDuringRaise",
+       [](Fixture& f) {
+         auto* a = f.Add("a");
+         f.Add("b")->react = [&f, a](int) { f.changed.Leave(a, &Listener::OnValue); };
+         f.changed.Raise(1);
+         f.changed.Raise(2);
+       },
+       {"a1", "b1", "b2"}},
+      {"LeaveSelfDuringRaise",
+       [](Fixture& f) {
+         Listener* a = f.Add("a");
+         a->react = [&f, a](int) { f.changed.Leave(a, &Listener::OnValue); };
+         f.Add("b");
+         f.changed.Raise(1);
+         f.changed.Raise(2);
+       },
+       {"a1", "b1", "b2"}},
+      {"DestroyedListenerIsSkippedEvenMidRaise",
+       [](Fixture& f) {
+         Listener* b = nullptr;
+         f.Add("a")->react = [&b](int) { engine::Object::Destroy(b->gameObject()); };
+         b = f.Add("b");
+         f.Add("c");
+         f.changed.Raise(1);
+         f.h.Step();  // b is deleted now
+         f.changed.Raise(2);
+       },
+       {"a1", "c1", "a2", "c2"}},
+      {"DisabledListenerIsStillCalled",
+       [](Fixture& f) {
+         f.Add("a")->SetEnabled(false);
+         f.changed.Raise(1);
+       },
+       {"a1"}},
+      {"NestedRaiseRunsBeforeTheOuterPassContinues",
+       [](Fixture& f) {
+         // "a" advances the value once; "b" joined after it sees the new value first, then the
+         // older one when the outer pass reaches it.
+         f.Add("a")->react = [&f](int v) {
+           if (v == 1) f.changed.Raise(2);
+         };
+         f.Add("b");
+         f.changed.Raise(1);
+       },
+       {"a1", "a2", "b2", "b1"}},
+      {"DuplicateJoinCallsTwiceAndLeaveRemovesOne",
+       [](Fixture& f) {
+         auto* a = f.Add("a");
+         f.changed.Join(a, &Listener::OnValue);
+         f.changed.Raise(1);
+         f.changed.Leave(a, &Listener::OnValue);
+         f.changed.Raise(2);
+       },
+       {"a1", "a1", "a2"}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, EventRules, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Event, TokensJoinAndLeaveFunctions) {
+  Event<int> e;
+  std::vector<int> got;
+  auto t1 = e.Join([&](int v) { got.push_back(v); });
+  auto t2 = e.Join([&](int v) { got.push_back(v * 10); });
+  e.Raise(1);
+  e.Leave(t1);
+  e.Raise(2);
+  e.Leave(t2);
+  e.Raise(3);  // nobody listens: nothing happens
+  EXPECT_EQ(got, (std::vector<int>{1, 10, 20}));
+  EXPECT_TRUE(e.empty());
+}
+
+TEST(Event, ListenerExceptionReachesTheRaiser) {
+  Event<> e;
+  int after = 0;
+  e.Join([] { throw std::runtime_error("boom"); });
+  e.Join([&] { ++after; });
+  EXPECT_THROW(e.Raise(), std::runtime_error);
+  EXPECT_EQ(after, 0);
+}
+
+}  // namespace
