@@ -126,7 +126,7 @@ void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
   detail::SuspendOn(h, std::move(wait));
 }
 
-void Await::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void SuspendRoutineOn(std::coroutine_handle<Routine::promise_type> h, const AsyncOperation& operation) {
   RoutineWait wait;
   wait.kind = RoutineWait::Kind::Operation;
   wait.ready = [op = operation] { return op.isDone(); };

@@ -16,14 +16,17 @@
 // - Waits: WaitForSeconds (game time, holds while the time scale is 0), WaitForSecondsRealtime
 //   (unscaled), NextFrame, WaitUntil / WaitWhile (a predicate, checked once per frame), another
 //   Routine (nested: started inline, resumed inline by its parent, its failure propagates to the
-//   parent), a RoutineHandle (waits until that routine ends), an AsyncOperation.
+//   parent), a RoutineHandle (waits until that routine ends), an AsyncOperation (co_await it).
 // - Routines resume in the order they were started; equal deadlines resume in start order.
 // - A routine stops when its owner's object is deactivated or destroyed, or by StopCoroutine;
 //   stopping destroys the coroutine frame, so its locals' destructors run.
 // - An exception escaping a routine ends it and is logged at the engine's boundary.
 //
 // With g++ 12: write each co_await as its own statement, take coroutine parameters by value, and
-// never make a coroutine from a lambda that captures by reference.
+// never make a coroutine from a lambda that captures by reference. Inside a co_await expression,
+// no temporary with a destructor may appear besides the awaited object itself (g++ 12 destroys
+// such temporaries twice): `co_await WaitUntil(ready)` with a named predicate or a lambda that
+// captures by reference is fine, `co_await WaitUntil([copy] {...})` is not.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -111,8 +114,11 @@ namespace detail {
 void SuspendOn(std::coroutine_handle<Routine::promise_type> h, RoutineWait wait);
 }
 
+// Awaiters have constructors, not aggregate initialisation, for the g++ 12 rule above.
+
 // Waits `seconds` of game time.
 struct WaitForSeconds {
+  explicit WaitForSeconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
@@ -121,6 +127,7 @@ struct WaitForSeconds {
 
 // Waits `seconds` of unscaled time.
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
@@ -136,6 +143,7 @@ struct NextFrame {
 
 // Waits until the predicate is true (checked once per frame, from the next frame on).
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
@@ -144,18 +152,14 @@ struct WaitUntil {
 
 // Waits while the predicate is true.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
   void await_resume() const noexcept {}
 };
 
-// Waits until an operation completes: `co_await engine::Await(op);`.
-struct Await {
-  AsyncOperation operation;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
-  void await_resume() const noexcept {}
-};
+// Registers the wait of `co_await operation` (called by AsyncOperation::await_suspend).
+void SuspendRoutineOn(std::coroutine_handle<Routine::promise_type> h, const AsyncOperation& operation);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,15 @@ Scene* Runtime::persistentScene() {
 void Runtime::RemoveScene(Scene* scene) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
+  if (inFrame_) {
+    // Mid-frame the frame's callback list still names these objects: mark them now, delete them
+    // with the end-of-frame destruction.
+    for (auto& root : scene->roots_) Object::Destroy(root.get());
+    if (std::find(pendingRemovals_.begin(), pendingRemovals_.end(), scene) == pendingRemovals_.end()) {
+      pendingRemovals_.push_back(scene);
+    }
+    return;
+  }
   // Destroy the roots one by one, last first; OnDestroy callbacks may still reach the scene.
   while (!scene->roots_.empty()) {
     GameObject* root = scene->roots_.back().get();
@@ -136,6 +146,9 @@ void Runtime::RemoveScene(Scene* scene) {
 void Runtime::QueueDestroy(Object* object) { destroyQueue_.emplace_back(object, object->life()); }
 
 void Runtime::FlushDestroyed() {
+  bool wasInFrame = std::exchange(inFrame_, false);
+  for (Scene* scene : std::exchange(pendingRemovals_, {})) RemoveScene(scene);
+  inFrame_ = wasInFrame;
   while (!destroyQueue_.empty()) {
     auto batch = std::move(destroyQueue_);
     destroyQueue_.clear();

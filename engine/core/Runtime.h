@@ -49,7 +49,8 @@ class Runtime {
   bool SetActiveScene(Scene* scene);
   // The scene of objects that survive unloads.
   Scene* persistentScene();
-  // Destroys every object of `scene` (end-of-frame rules) and removes the scene.
+  // Destroys every object of `scene` (OnDisable, then OnDestroy) and removes the scene; during a
+  // frame this happens with the end-of-frame destruction.
   void RemoveScene(Scene* scene);
 
   // Destruction --------------------------------------------------------------------------
@@ -85,6 +86,7 @@ class Runtime {
   Scene* activeScene_ = nullptr;
   Scene* persistentScene_ = nullptr;
   std::vector<std::pair<Object*, std::shared_ptr<Life>>> destroyQueue_;
+  std::vector<Scene*> pendingRemovals_;
   RoutineScheduler routines_;
   struct Hook {
     int token;

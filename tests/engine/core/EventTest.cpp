@@ -100,7 +100,9 @@ std::vector<EventCase> Cases() {
       {"DestroyedListenerIsSkippedEvenMidRaise",
        [](Fixture& f) {
          Listener* b = nullptr;
-         f.Add("a")->react = [&b](int) { engine::Object::Destroy(b->gameObject()); };
+         f.Add("a")->react = [&b](int v) {
+           if (v == 1) engine::Object::Destroy(b->gameObject());
+         };
          b = f.Add("b");
          f.Add("c");
          f.changed.Raise(1);

@@ -50,9 +50,8 @@ TEST(Transform, WorldPlacementComposesAndSetParentKeepsIt) {
 
 TEST(Transform, EulerAnglesRoundTrip) {
   for (Vector3 e : {Vector3{0, 0, 0}, Vector3{0, 0, 45}, Vector3{30, 60, 90}, Vector3{350, 10, 200}}) {
-    Vector3 back = Quaternion::Euler(e).eulerAngles();
-    Quaternion a = Quaternion::Euler(e), b = Quaternion::Euler(back);
-    EXPECT_LT(Quaternion::Angle(a, b), 0.01f) << e.x << "," << e.y << "," << e.z;
+    Quaternion a = Quaternion::Euler(e), b = Quaternion::Euler(a.eulerAngles());
+    for (Vector3 v : {Vector3::right(), Vector3::up(), Vector3::forward()}) ExpectNear(a * v, b * v);
   }
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
 }

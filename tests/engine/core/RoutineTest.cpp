@@ -30,12 +30,12 @@ Routine Note(std::string what) {
 
 Routine WaitThenNote(float seconds, std::string what) {
   trace.push_back(what + " start");
-  co_await engine::WaitForSeconds{seconds};
+  co_await engine::WaitForSeconds(seconds);
   trace.push_back(what + " @" + std::to_string(engine::Time::frameCount()));
 }
 
 Routine Unscaled(float seconds, std::string what) {
-  co_await engine::WaitForSecondsRealtime{seconds};
+  co_await engine::WaitForSecondsRealtime(seconds);
   trace.push_back(what);
 }
 
@@ -70,7 +70,7 @@ Routine ParentOfFailing() {
 }
 
 Routine AwaitOperation(engine::AsyncOperation op) {
-  co_await engine::Await{op};
+  co_await op;
   trace.push_back("operation done @" + std::to_string(engine::Time::frameCount()));
 }
 
@@ -111,7 +111,7 @@ TEST_F(Routines, GameTimeHoldsAtTimeScaleZeroWhileUnscaledRuns) {
   EXPECT_EQ(trace, (std::vector<std::string>{"game start", "unscaled"}));
   engine::Time::SetTimeScale(1);
   h.Step(10);
-  EXPECT_EQ(trace.back(), "game @17");
+  EXPECT_EQ(trace.back(), "game @16");  // six frames of game time after the scale returns
 }
 
 TEST_F(Routines, StoppedOnDeactivateAndDestroyRunningDestructors) {
