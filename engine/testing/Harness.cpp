@@ -1,7 +1,9 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/core/Random.h"
+#include "engine/data/Content.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 
@@ -19,6 +21,14 @@ Harness::~Harness() {
   PreferenceStore::SetCurrent(nullptr);
   Log::RemoveSink(sink_);
   Log::SetEcho(true);
+}
+
+void Harness::UseContent(const std::filesystem::path& root) { Content::SetRoot(root); }
+
+Scene* Harness::LoadScene(const std::string& name, bool single, int maxFrames) {
+  AsyncOperation op = SceneManager::LoadSceneAsync(name, single ? LoadSceneMode::Single : LoadSceneMode::Additive);
+  RunUntil([&] { return op.isDone(); }, maxFrames);
+  return SceneManager::GetSceneByName(name);
 }
 
 void Harness::Step(int frames, float delta) {

@@ -3,14 +3,17 @@
 //
 // A harness makes a fresh Runtime with a manual clock (frames are stepped by the test with a
 // fixed delta), an in-memory preference store, a seeded random generator and a captured log
-// (lines are kept, not echoed). Build objects in code in its scene, step frames or seconds, or
-// run until a condition holds, then read back the log.
+// (lines are kept, not echoed). Build objects in code in its scene, or point it at a content root
+// and load scenes by name; step frames or seconds, or run until a condition holds, then read back
+// the log.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -38,6 +41,12 @@ class Harness {
   GameObject* Create(std::string name, Transform* parent = nullptr) {
     return GameObject::Create(std::move(name), parent);
   }
+
+  // Content: sets the root that assets, templates and scenes are read from.
+  void UseContent(const std::filesystem::path& root);
+  // Starts loading a scene (additively unless `single`) and steps frames until it is done;
+  // the scene, or null when it could not be loaded.
+  Scene* LoadScene(const std::string& name, bool single = false, int maxFrames = 60);
 
   void Step(int frames = 1, float delta = kFrame);
   // Steps whole frames of `delta` until at least `seconds` of unscaled time have passed.
