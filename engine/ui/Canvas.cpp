@@ -1,0 +1,99 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+ENGINE_REGISTER(engine::Canvas);
+
+namespace engine {
+namespace {
+
+// Places every RectTransform below `object`, parents first; a layout group arranges its
+// children before they are placed.
+void LayOut(GameObject& object) {
+  if (auto* group = object.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange();
+  Transform* t = object.transform();
+  for (int i = 0, n = t->childCount(); i < n; ++i) {
+    GameObject* child = t->GetChild(i)->gameObject();
+    if (auto* rt = child->GetComponent<RectTransform>()) rt->Place();
+    LayOut(*child);
+  }
+}
+
+}  // namespace
+
+void Canvas::Describe(Fields<Canvas> f) {
+  f.Add("referenceResolution", &Canvas::referenceResolution);
+  f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+  f.Add("sortingOrder", &Canvas::sortingOrder);
+}
+
+void Canvas::Awake() {
+  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  UiSystem::Get().Register(this);
+  UpdateLayout();
+}
+void Canvas::OnDisable() { UiSystem::Get().Unregister(this); }
+
+RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+
+bool Canvas::isRootCanvas() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent()) {
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  }
+  return true;
+}
+
+float Canvas::scaleFactor() const {
+  if (!(referenceResolution.x > 0 && referenceResolution.y > 0)) {
+    if (!warned_) {
+      Log::Error("Canvas '{}': reference resolution {} x {} is not positive; using scale 1", name(),
+                 referenceResolution.x, referenceResolution.y);
+      warned_ = true;
+    }
+    return 1;
+  }
+  float byWidth = static_cast<float>(Screen::width()) / referenceResolution.x;
+  float byHeight = static_cast<float>(Screen::height()) / referenceResolution.y;
+  float m = matchWidthOrHeight;
+  if (!(m > 0)) return byWidth;  // also NaN
+  if (m >= 1) return byHeight;
+  float lw = std::log(byWidth), lh = std::log(byHeight);
+  return std::exp(lw + (lh - lw) * m);
+}
+
+Vector2 Canvas::size() const {
+  float s = scaleFactor();
+  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+void Canvas::UpdateLayout() {
+  if (!isRootCanvas()) return;
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  float s = scaleFactor();
+  rt->_anchorMin = rt->_anchorMax = rt->_pivot = {0.5f, 0.5f};
+  rt->_anchoredPosition = {};
+  rt->_sizeDelta = size();
+  Transform* t = transform();
+  float z = t->position().z;
+  t->SetRotation(Quaternion::identity());
+  Vector3 parentScale = t->parent() ? t->parent()->lossyScale() : Vector3::one();
+  auto over = [](float a, float b) { return b != 0 ? a / b : a; };
+  t->SetLocalScale({over(s, parentScale.x), over(s, parentScale.y), over(1, parentScale.z)});
+  t->SetPosition({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, z});
+  LayOut(*gameObject());
+}
+
+}  // namespace engine

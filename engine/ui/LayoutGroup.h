@@ -1,0 +1,73 @@
+#pragma once
+// engine::LayoutGroup — arranges the active direct children (those with a RectTransform) of its
+// object in a column (VerticalLayoutGroup) or a row (HorizontalLayoutGroup), in sibling order
+// (top to bottom, left to right).
+//
+// Arrangement, inside the own rectangle less `padding`:
+// - children follow each other along the axis with `spacing` between them;
+// - a child keeps its own size unless the group controls it: `controlChildWidth` /
+//   `controlChildHeight` give it the whole inner length across the axis, or an equal share of the
+//   inner length (less the spacing) along it;
+// - `childAlignment` places the block of children in the inner rectangle (along and across);
+// - with `fitToChildren` the group first sets its own length along the axis to hold the children
+//   and the padding (its pivot stays where it is), as scroll view content needs.
+// The group pins each child's anchors to the inner rectangle's upper-left corner and sets its
+// anchored position and size; its pivot is kept. Arrange runs in every canvas layout pass before
+// the children are placed (Canvas.h).
+#include "engine/core/Component.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/FieldKinds.h"
+#include "engine/data/Fields.h"
+#include "engine/data/RecordField.h"
+
+namespace engine {
+
+enum class ChildAlignment {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+struct Padding {
+  float left = 0, right = 0, top = 0, bottom = 0;
+  static void Describe(Fields<Padding> f);
+};
+
+class LayoutGroup : public Behaviour {
+ public:
+  Padding padding;
+  float spacing = 0;
+  ChildAlignment childAlignment = ChildAlignment::UpperLeft;
+  bool controlChildWidth = false;
+  bool controlChildHeight = false;
+  bool fitToChildren = false;
+
+  void Arrange();
+
+  static void Describe(Fields<LayoutGroup> f);
+
+ protected:
+  // True for a column, false for a row.
+  virtual bool vertical() const = 0;
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+ public:
+  static void Describe(Fields<VerticalLayoutGroup> f) { LayoutGroup::Describe(f); }
+
+ protected:
+  bool vertical() const override { return true; }
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+ public:
+  static void Describe(Fields<HorizontalLayoutGroup> f) { LayoutGroup::Describe(f); }
+
+ protected:
+  bool vertical() const override { return false; }
+};
+
+}  // namespace engine
+
+ENGINE_ENUM(engine::ChildAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+            LowerLeft, LowerCenter, LowerRight);
