@@ -1,28 +1,26 @@
 #pragma once
-// engine::SdlAudioBackend — the AudioBackend over SDL2_mixer: clips are decoded whole into
-// memory at load (WAV and OGG), each voice plays on one mixer channel.
+// engine::SdlAudioBackend — the Audio service's sound device through SDL2_mixer (the contract is
+// AudioBackend.h): WAV and OGG clips loaded whole, played on the mixer's channels.
 //
-// Open() starts SDL's audio subsystem and the default device. Without a device (a server, a
-// container, a CI runner) it logs one warning and returns a NullAudioBackend instead, so the game
-// runs on in silence with the same voice rules. Only one SdlAudioBackend may be open at a time.
-//
-// Voices: a handle names one playback on one channel; when the channel is taken by a later voice
-// or stopped, the old handle reads as not playing. When every channel is busy Play logs a
-// warning and returns 0.
+// Open makes the device (44.1 kHz stereo, 32 voices at once); null, with a warning, when the
+// machine has no usable audio device: the caller then keeps the silent NullAudioBackend. Only one
+// backend may be open at a time (SDL2_mixer has one device). A voice handle stays tied to its
+// channel: once the channel is reused by another voice, the old handle reads as ended.
+#include <SDL_mixer.h>
+
 #include <memory>
-#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
 class SdlAudioBackend final : public AudioBackend {
  public:
-  // The SDL2_mixer backend with `voices` mixer channels, or silence when no device opens.
-  static std::unique_ptr<AudioBackend> Open(int voices = 32);
+  static constexpr int kVoices = 32;
+
+  static std::unique_ptr<SdlAudioBackend> Open();
   ~SdlAudioBackend() override;
 
   LoadedClip Load(const std::filesystem::path& file, const std::string& name) override;
@@ -32,16 +30,16 @@ class SdlAudioBackend final : public AudioBackend {
   void SetVolume(VoiceHandle voice, float volume) override;
 
  private:
-  explicit SdlAudioBackend(int voices);
-  int ChannelOf(VoiceHandle voice) const;  // -1 when the voice no longer holds a channel
+  SdlAudioBackend() = default;
+  // The channel `voice` still owns, or -1.
+  int ChannelOf(VoiceHandle voice) const;
 
-  struct Clip {
-    Mix_Chunk* chunk;
-    std::string name;
-  };
-  std::vector<Clip> clips_;                  // handle h is clips_[h - 1]
-  std::vector<VoiceHandle> channelVoices_;   // the voice last started on each channel
+  std::unordered_map<ClipHandle, Mix_Chunk*> clips_;
+  std::unordered_map<VoiceHandle, int> voices_;
+  std::vector<VoiceHandle> channelOwner_ = std::vector<VoiceHandle>(kVoices, 0);
+  ClipHandle nextClip_ = 1;
   VoiceHandle nextVoice_ = 1;
+  int bytesPerSecond_ = 0;
 };
 
 }  // namespace engine

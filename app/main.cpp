@@ -1,0 +1,78 @@
+// gemroad: parses the command line and runs the engine's main loop.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/MainLoop.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: gemroad [options]
+  --headless           run without a window (nothing is drawn unless --screenshot is given)
+  --frames N           quit after N frames
+  --screenshot FILE    write the last frame to FILE (PNG), then quit (after 3 frames
+                       unless --frames says otherwise)
+  --data-dir DIR       keep saves in DIR (default: ~/.local/share/gemroad)
+  --content DIR        read content from DIR (default: $GQ_CONTENT_DIR, else the build's content)
+  --platform NAME      pretend to run on desktop, android or ios
+  --scene NAME         start with scene NAME instead of the project's first scene
+  --help               show this text
+)";
+
+bool ParseCount(std::string_view text, long long& out) {
+  if (text.empty()) return false;
+  long long v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || v > 1'000'000'000'000LL) return false;
+    v = v * 10 + (c - '0');
+  }
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::MainLoopOptions options;
+  const char* env = std::getenv("GQ_CONTENT_DIR");
+  options.contentDir = env && *env ? env : GQ_CONTENT_DIR;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "gemroad: %s needs %s\n%s", argv[i], what, kUsage);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      const char* v = value("a number of frames");
+      if (!ParseCount(v, options.frames) || options.frames == 0) {
+        std::fprintf(stderr, "gemroad: --frames needs a positive whole number, got '%s'\n", v);
+        return 2;
+      }
+    } else if (arg == "--screenshot") {
+      options.screenshot = value("a file name");
+    } else if (arg == "--data-dir") {
+      options.dataDir = value("a folder");
+    } else if (arg == "--content") {
+      options.contentDir = value("a folder");
+    } else if (arg == "--platform") {
+      options.platform = value("desktop, android or ios");
+    } else if (arg == "--scene") {
+      options.scene = value("a scene name");
+    } else {
+      std::fprintf(stderr, "gemroad: unknown option '%s'\n%s", argv[i], kUsage);
+      return 2;
+    }
+  }
+  // A screenshot without a frame count takes the first few frames (scene load, Start, a frame drawn).
+  if (!options.screenshot.empty() && options.frames == 0) options.frames = 3;
+  return engine::RunMainLoop(options);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// engine::SdlFont — one TrueType font at every pixel size the frame asks for, with the glyphs
+// rasterised once into atlas textures of the renderer they draw with. Internal to the SDL
+// backend.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class SdlFont {
+ public:
+  static constexpr int kAtlasSize = 1024;  // glyph atlases are square textures of this size
+
+  // A glyph's cell in its atlas: the full line-height cell with the pen at its left edge, so a
+  // glyph drawn at (pen x, line top) sits on the line's baseline.
+  struct Glyph {
+    SDL_Texture* atlas = nullptr;  // null for glyphs that draw nothing (spaces)
+    SDL_Rect cell{};
+    int advance = 0;
+  };
+
+  // One pixel size of the font.
+  class Face {
+   public:
+    int lineSkip() const { return lineSkip_; }
+    int height() const { return height_; }
+    const Glyph& Get(char32_t c);
+    // Advance of `c` after `previous` (0: none), kerning included.
+    int Advance(char32_t previous, char32_t c);
+
+   private:
+    friend class SdlFont;
+    bool Place(int w, int h, SDL_Rect& out);
+    TTF_Font* font_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Texture*> atlases_;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    int lineSkip_ = 0, height_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+  };
+
+  SdlFont(SDL_Renderer* renderer, std::string path);
+  ~SdlFont();
+  SdlFont(const SdlFont&) = delete;
+  SdlFont& operator=(const SdlFont&) = delete;
+
+  // The face of `pixels` per em (clamped to 4..256); null when the font file cannot be opened
+  // (logged once).
+  Face* GetFace(int pixels);
+
+ private:
+  SDL_Renderer* renderer_;
+  std::string path_;
+  std::map<int, std::unique_ptr<Face>> faces_;
+  bool failed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/backend/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Tessellate.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_Vertex Vertex(Vector2 p, SDL_Color c, float u = 0, float v = 0) { return {{p.x, p.y}, c, {u, v}}; }
+
+int Segments(const Rect& r, const Affine2D& m) {
+  Vector2 s = m.AxisScales();
+  float radius = std::max(std::fabs(r.width) * s.x, std::fabs(r.height) * s.y) * 0.5f;
+  return std::clamp(static_cast<int>(radius / 3.0f) + 12, 12, 72);
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), textures_(renderer), font_(renderer, std::move(fontPath)) {}
+
+SDL_Rect SdlPainter::ToSdl(const Rect& r) const {
+  Vector2 a = toPixels_.Apply(r.min()), b = toPixels_.Apply(r.max());
+  int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+  int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlPainter::Paint(const DrawList& list) {
+  SDL_GetRendererOutputSize(renderer_, &outWidth_, &outHeight_);
+  float sx = list.width > 0 ? static_cast<float>(outWidth_) / static_cast<float>(list.width) : 1.0f;
+  float sy = list.height > 0 ? static_cast<float>(outHeight_) / static_cast<float>(list.height) : 1.0f;
+  toPixels_ = {sx, 0, 0, -sy, 0, static_cast<float>(outHeight_)};
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (list.hasCamera) {
+    SDL_Color bg = engine::ToSdl(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect viewport = ToSdl(list.viewport);
+    SDL_RenderFillRect(renderer_, &viewport);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  for (const DrawCommand& c : list.commands()) {
+    if (c.space == DrawSpace::World && !list.hasCamera) continue;
+    if (c.color.a <= 0 && !(c.kind == DrawKind::Shape && c.shape.outlineWidth > 0)) continue;
+    SetClip(list, c);
+    Affine2D m = toPixels_ * list.ScreenTransform(c);
+    switch (c.kind) {
+      case DrawKind::Shape: DrawShape(c, m); break;
+      case DrawKind::Line: DrawLine(c, m); break;
+      case DrawKind::Quad: DrawQuad(c, m); break;
+      case DrawKind::Text: DrawText(c, m); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlPainter::SetClip(const DrawList& list, const DrawCommand& c) {
+  bool clip = c.clipped || c.space == DrawSpace::World;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  Rect area = c.space == DrawSpace::World ? list.viewport : c.clip;
+  if (c.space == DrawSpace::World && c.clipped) area = Rect::Intersect(area, c.clip);
+  SDL_Rect r = ToSdl(area);
+  if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible; SDL treats an empty rect as "no clip"
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlPainter::FillTriangles(const Affine2D& m, Color color) {
+  if (scratch_.empty()) return;
+  SDL_Color c = engine::ToSdl(color);
+  vertices_.clear();
+  for (Vector2 p : scratch_) vertices_.push_back(Vertex(m.Apply(p), c));
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void SdlPainter::DrawShape(const DrawCommand& c, const Affine2D& m) {
+  int segments = Segments(c.rect, m);
+  scratch_.clear();
+  TessellateShapeFill(c.shape, c.rect, segments, scratch_);
+  FillTriangles(m, c.color);
+  if (c.shape.outlineWidth > 0 && c.shape.outline.a > 0) {
+    scratch_.clear();
+    TessellateShapeOutline(c.shape, c.rect, segments, scratch_);
+    FillTriangles(m, c.shape.outline.WithAlpha(c.shape.outline.a * c.color.a));
+  }
+}
+
+void SdlPainter::DrawLine(const DrawCommand& c, const Affine2D& m) {
+  scratch_.clear();
+  TessellatePolyline(c.points, c.width, c.loop, scratch_);
+  FillTriangles(m, c.color);
+}
+
+void SdlPainter::DrawQuad(const DrawCommand& c, const Affine2D& m) {
+  SDL_Texture* t = textures_.Get(c.texture);
+  if (!t) return;
+  SDL_Color col = engine::ToSdl(c.color);
+  const Rect& r = c.rect;
+  SDL_Vertex v[4] = {Vertex(m.Apply({r.x, r.y}), col, c.u0, c.v1),
+                     Vertex(m.Apply({r.xMax(), r.y}), col, c.u1, c.v1),
+                     Vertex(m.Apply({r.xMax(), r.yMax()}), col, c.u1, c.v0),
+                     Vertex(m.Apply({r.x, r.yMax()}), col, c.u0, c.v0)};
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
+}
+
+void SdlPainter::DrawText(const DrawCommand& c, const Affine2D& m) {
+  if (c.text.empty() || c.fontSize <= 0) return;
+  Vector2 axes = m.AxisScales();
+  float scale = (axes.x + axes.y) * 0.5f;  // renderer pixels per local unit
+  int pixels = static_cast<int>(std::lround(c.fontSize * scale));
+  if (pixels < 1) return;
+  SdlFont::Face* face = font_.GetFace(pixels);
+  if (!face) return;
+  float k = c.fontSize / static_cast<float>(std::clamp(pixels, 4, 256));  // local units per face pixel
+
+  std::u32string text = DecodeUtf8(c.text);
+  auto advance = [face](char32_t prev, char32_t ch) { return static_cast<float>(face->Advance(prev, ch)); };
+  std::vector<TextLine> lines = BreakLines(text, c.wrap ? c.rect.width / k : 0, advance);
+
+  const Rect& r = c.rect;
+  float lineSkip = static_cast<float>(face->lineSkip()) * k;
+  float total = static_cast<float>(lines.size() - 1) * lineSkip + static_cast<float>(face->height()) * k;
+  float top = c.align.vertical == VAlign::Top      ? r.yMax()
+              : c.align.vertical == VAlign::Bottom ? r.y + total
+                                                   : r.center().y + total * 0.5f;
+  SDL_Color col = engine::ToSdl(c.color);
+  SDL_Texture* batch = nullptr;
+  auto flush = [&] {
+    if (batch && !vertices_.empty())
+      SDL_RenderGeometry(renderer_, batch, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    vertices_.clear();
+  };
+  vertices_.clear();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    float lineTop = top - static_cast<float>(i) * lineSkip;
+    float width = line.width * k;
+    float x = c.align.horizontal == HAlign::Left    ? r.x
+              : c.align.horizontal == HAlign::Right ? r.xMax() - width
+                                                    : r.center().x - width * 0.5f;
+    float pen = 0;
+    char32_t prev = 0;
+    for (size_t j = line.begin; j < line.end; ++j) {
+      char32_t ch = text[j];
+      const SdlFont::Glyph& g = face->Get(ch);
+      pen += static_cast<float>(face->Advance(prev, ch) - g.advance);  // kerning
+      if (g.atlas) {
+        if (g.atlas != batch) {
+          flush();
+          batch = g.atlas;
+        }
+        float x0 = x + pen * k, x1 = x0 + static_cast<float>(g.cell.w) * k;
+        float y0 = lineTop, y1 = lineTop - static_cast<float>(g.cell.h) * k;
+        constexpr float kInv = 1.0f / SdlFont::kAtlasSize;
+        float u0 = static_cast<float>(g.cell.x) * kInv, u1 = static_cast<float>(g.cell.x + g.cell.w) * kInv;
+        float v0 = static_cast<float>(g.cell.y) * kInv, v1 = static_cast<float>(g.cell.y + g.cell.h) * kInv;
+        SDL_Vertex a = Vertex(m.Apply({x0, y0}), col, u0, v0), b = Vertex(m.Apply({x1, y0}), col, u1, v0);
+        SDL_Vertex cc = Vertex(m.Apply({x1, y1}), col, u1, v1), d = Vertex(m.Apply({x0, y1}), col, u0, v1);
+        vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
+      }
+      pen += static_cast<float>(g.advance);
+      prev = ch;
+    }
+  }
+  flush();
+}
+
+}  // namespace engine

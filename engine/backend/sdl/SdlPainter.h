@@ -1,0 +1,47 @@
+#pragma once
+// engine::SdlPainter — draws a sorted DrawList onto an SDL renderer (a window's or a software
+// surface's): vector shapes and lines as triangles, images from PNG files, text from glyph
+// atlases. Internal to the SDL backend; it does not present.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlFont.h"
+#include "engine/backend/sdl/SdlTextures.h"
+#include "engine/core/Color.h"
+#include "engine/render/Affine2D.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class SdlPainter {
+ public:
+  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  explicit SdlPainter(SDL_Renderer* renderer, std::string fontPath = kFontPath);
+
+  // Clears the target and draws `list` over it. The list's screen is stretched to the
+  // renderer's output when their sizes differ (a resize between building and drawing).
+  void Paint(const DrawList& list);
+
+ private:
+  void SetClip(const DrawList& list, const DrawCommand& c);
+  void DrawShape(const DrawCommand& c, const Affine2D& m);
+  void DrawLine(const DrawCommand& c, const Affine2D& m);
+  void DrawQuad(const DrawCommand& c, const Affine2D& m);
+  void DrawText(const DrawCommand& c, const Affine2D& m);
+  // Fills the triangles of `scratch_` mapped by `m`.
+  void FillTriangles(const Affine2D& m, Color color);
+  SDL_Rect ToSdl(const Rect& r) const;
+
+  SDL_Renderer* renderer_;
+  SdlTextures textures_;
+  SdlFont font_;
+  std::vector<Vector2> scratch_;
+  std::vector<SDL_Vertex> vertices_;
+  Affine2D toPixels_;  // screen pixels (y up) -> renderer pixels (y down)
+  int outWidth_ = 0, outHeight_ = 0;
+};
+
+}  // namespace engine

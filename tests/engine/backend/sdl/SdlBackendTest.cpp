@@ -1,0 +1,181 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Transform.h"
+#include "engine/data/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/TweenAnimation.h"
+
+using namespace engine;
+using engine::testing::Harness;
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+// The pixel at (x, y) counted from the top-left corner of the image.
+Rgba At(SDL_Surface* s, int x, int y) {
+  Uint32 px = 0;
+  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+  return {r, g, b, a};
+}
+
+bool Near(Rgba p, int r, int g, int b, int tolerance = 12) {
+  return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+std::string Describe(Rgba p) { return fmt::format("({}, {}, {})", p.r, p.g, p.b); }
+
+std::string OutputPath(const char* name) { return (std::filesystem::path(GQ_BUILD_DIR) / name).string(); }
+
+struct SdlScreens : ::testing::Test {
+  Harness h;
+  SdlBackend backend{SdlBackend::Mode::Offscreen};
+
+  void SetUp() override {
+    ASSERT_TRUE(backend.Open({}));
+    RenderSystem::Get().SetBackend(&backend);
+  }
+  void TearDown() override { RenderSystem::Get().SetBackend(nullptr); }
+
+  // Saves the frame, reads the PNG back and returns it (caller frees).
+  SDL_Surface* Shoot(const char* file) {
+    std::string path = OutputPath(file);
+    EXPECT_TRUE(backend.SaveScreenshot(path)) << h.LogText();
+    SDL_Surface* png = IMG_Load(path.c_str());
+    EXPECT_NE(png, nullptr) << IMG_GetError();
+    return png;
+  }
+};
+
+}  // namespace
+
+TEST_F(SdlScreens, ShapesImagesLinesAndTextLandWhereTheCameraPutsThem) {
+  EXPECT_EQ(Screen::width(), 540);
+  EXPECT_EQ(Screen::height(), 960);
+  auto* cam = h.Create("Camera")->AddComponent<Camera>();
+  cam->orthographicSize = 8;  // 16 units high: 60 px per unit
+  cam->backgroundColor = Color(0.1f, 0.2f, 0.3f);
+
+  Sprite box, disc, png;
+  box.shape.kind = ShapeKind::Box;
+  box.color = Color::red();
+  box.size = {2, 2};
+  disc.shape.kind = ShapeKind::Circle;
+  disc.size = {2, 2};
+  png.file = "sprites/block.png";  // 64 x 32 px of (40, 200, 90)
+  png.pixelsPerUnit = 32;
+  std::filesystem::path previous = Content::root();
+  Content::SetRoot(GQ_TEST_DATA_DIR "/render");
+
+  auto* left = h.Create("Left")->AddComponent<SpriteRenderer>();
+  left->sprite = &box;
+  left->transform()->SetPosition({-2, 4, 0});
+  auto* right = h.Create("Right")->AddComponent<SpriteRenderer>();
+  right->sprite = &disc;
+  right->color = Color(0, 0, 1, 0.5f);  // half-transparent blue over the background
+  right->transform()->SetPosition({2, 4, 0});
+  auto* image = h.Create("Image")->AddComponent<SpriteRenderer>();
+  image->sprite = &png;
+  image->transform()->SetPosition({0, -4, 0});
+  auto* line = h.Create("Line")->AddComponent<LineRenderer>();
+  line->positions = {{-4, 0, 0}, {4, 0, 0}};
+  line->width = 0.5f;
+  line->color = Color::white();
+  auto* text = h.Create("Text")->AddComponent<WorldText>();
+  text->text = "Tiếng Việt";
+  text->fontSize = 1;
+  text->color = Color::yellow();
+  text->transform()->SetPosition({0, -1.5f, 0});
+  h.Step(2);
+
+  SDL_Surface* shot = Shoot("sdl_backend_shapes.png");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 540);
+  EXPECT_EQ(shot->h, 960);
+  // World (x, y) is pixel (270 + 60x, 480 - 60y) from the top-left corner.
+  EXPECT_TRUE(Near(At(shot, 10, 10), 26, 51, 77)) << Describe(At(shot, 10, 10));        // background
+  EXPECT_TRUE(Near(At(shot, 150, 240), 255, 0, 0)) << Describe(At(shot, 150, 240));     // box at (-2, 4)
+  EXPECT_TRUE(Near(At(shot, 390, 240), 13, 25, 166)) << Describe(At(shot, 390, 240));   // blended disc
+  EXPECT_TRUE(Near(At(shot, 390 + 55, 240 - 55), 26, 51, 77)) << "outside the disc's rim";
+  EXPECT_TRUE(Near(At(shot, 270, 480), 255, 255, 255)) << Describe(At(shot, 270, 480)); // the line
+  EXPECT_TRUE(Near(At(shot, 270, 720), 40, 200, 90)) << Describe(At(shot, 270, 720));   // the PNG
+  // The text: yellow pixels around (0, -1.5) and none far from it.
+  int yellow = 0;
+  for (int y = 540; y < 600; ++y)
+    for (int x = 150; x < 390; ++x) yellow += Near(At(shot, x, y), 255, 235, 4, 40);
+  EXPECT_GT(yellow, 150);
+  SDL_FreeSurface(shot);
+  Content::SetRoot(previous);
+}
+
+TEST_F(SdlScreens, TheDemoSceneRendersSomethingOfEachKind) {
+  // A static library's registration file is linked only when something refers to it; refer to
+  // the types the demo names that this test does not otherwise use.
+  FieldList::Of<TweenAnimation>();
+  std::filesystem::path previous = Content::root();
+  Content::SetRoot(GQ_CONTENT_DIR);
+  std::vector<std::unique_ptr<GameObject>> roots;
+  ASSERT_TRUE(ReadSceneFile("EngineDemo", roots)) << h.LogText();
+  for (auto& root : roots) GameObject::Place(std::move(root), nullptr, h.scene());
+  h.Step(10);
+  SDL_Surface* shot = Shoot("engine_demo.png");
+  ASSERT_NE(shot, nullptr);
+
+  // Not blank: many distinct colours, and the demo's marked colours where the scene puts them.
+  std::set<Uint32> colours;
+  for (int y = 0; y < shot->h; y += 4)
+    for (int x = 0; x < shot->w; x += 4) {
+      Rgba p = At(shot, x, y);
+      colours.insert(static_cast<Uint32>(p.r << 16 | p.g << 8 | p.b));
+    }
+  EXPECT_GT(colours.size(), 50u);
+  EXPECT_TRUE(Near(At(shot, 4, 480), 24, 28, 44)) << "background " << Describe(At(shot, 4, 480));
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+  SDL_FreeSurface(shot);
+  Content::SetRoot(previous);
+}
+
+TEST(SdlWindow, OpensPollsAndPresentsWithoutADisplay) {
+  // The dummy video driver stands in for a display: the window path runs in CI without X.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Harness h;
+  SdlBackend backend(SdlBackend::Mode::Window);
+  BackendOptions options;
+  options.width = 300;
+  options.height = 400;
+  ASSERT_TRUE(backend.Open(options)) << h.LogText();
+  EXPECT_EQ(Screen::width(), 300);
+  EXPECT_EQ(Screen::height(), 400);
+  RenderSystem::Get().SetBackend(&backend);
+  h.Create("Camera")->AddComponent<Camera>()->backgroundColor = Color::green();
+  h.Step(2);
+  std::string path = OutputPath("sdl_window.png");
+  ASSERT_TRUE(backend.SaveScreenshot(path));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_TRUE(Near(At(png, 150, 200), 0, 255, 0));
+  SDL_FreeSurface(png);
+  RenderSystem::Get().SetBackend(nullptr);
+  backend.Close();
+  unsetenv("SDL_VIDEODRIVER");
+}
