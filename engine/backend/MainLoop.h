@@ -24,6 +24,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
+#include "engine/backend/sdl/SdlHapticsBackend.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -71,6 +73,7 @@ inline int RunMainLoop(const MainLoopOptions& options) {
     RenderSystem::Get().SetBackend(backend.get());
     if (!options.headless) {
       if (auto audio = SdlAudioBackend::Open()) Audio::Get().SetBackend(std::move(audio));
+      if (auto rumble = SdlHapticsBackend::Open()) Haptics::Get().SetBackend(std::move(rumble));
     }
 
     const std::string scene = options.scene.empty() ? Project::Current().firstScene() : options.scene;
