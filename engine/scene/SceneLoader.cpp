@@ -57,8 +57,9 @@ void SceneLoader::Remove(Scene* scene, Request& request) {
   runtime.RemoveScene(scene);
   scene->SetLoaded(false);
   if (runtime.activeScene() == scene) {
+    Scene* persistent = runtime.persistentScene();  // made on first use: not inside the walk
     for (auto& s : runtime.scenes()) {
-      if (s.get() != runtime.persistentScene() && s->isLoaded()) {
+      if (s.get() != persistent && s->isLoaded()) {
         runtime.SetActiveScene(s.get());
         break;
       }
@@ -77,8 +78,9 @@ void SceneLoader::Load(Request& r) {
   Runtime& runtime = Runtime::Get();
   if (r.mode == LoadSceneMode::Single) {
     std::vector<Scene*> others;
+    Scene* persistent = runtime.persistentScene();  // made on first use: not inside the walk
     for (auto& s : runtime.scenes()) {
-      if (s.get() != runtime.persistentScene() && s->isLoaded()) others.push_back(s.get());
+      if (s.get() != persistent && s->isLoaded()) others.push_back(s.get());
     }
     for (Scene* s : others) Remove(s, r);
   }
@@ -101,8 +103,9 @@ void SceneLoader::Load(Request& r) {
 
 void SceneLoader::Unload(Request& r) {
   Runtime& runtime = Runtime::Get();
+  Scene* persistent = runtime.persistentScene();  // made on first use: not inside the walk
   for (auto& s : runtime.scenes()) {
-    if (s->name() == r.name && s.get() != runtime.persistentScene() && s->isLoaded()) {
+    if (s->name() == r.name && s.get() != persistent && s->isLoaded()) {
       Remove(s.get(), r);
       return;
     }

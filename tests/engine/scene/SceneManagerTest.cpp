@@ -196,6 +196,16 @@ TEST_F(SceneManagerTest, SingleModeReplacesEverySceneButThePersistentOne) {
   EXPECT_EQ(SceneManager::GetSceneByName("Test"), nullptr);
 }
 
+TEST_F(SceneManagerTest, SingleLoadBeforeAnyPersistentSceneExists) {
+  // The persistent scene is made on first use; a Single load must not make it while walking the
+  // list of scenes it is removing from.
+  AsyncOperation op = SceneManager::LoadSceneAsync("Alpha");
+  h.Step();
+  ASSERT_TRUE(op.isDone());
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Alpha");
+}
+
 struct Failure {
   const char* name;
   bool unload;
