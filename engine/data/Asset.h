@@ -17,6 +17,12 @@
 namespace engine {
 
 class Asset : public Object {
+ public:
+  // Called once the database has read every asset's fields (references between assets are set),
+  // in the database's name order, inside the callback boundary: the place for work that must
+  // happen when an asset loads, such as reading persisted settings over the authored defaults.
+  virtual void OnLoaded() {}
+
  protected:
   Asset() = default;
   void RequestDestroy() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
 #include "engine/data/JsonFile.h"
+#include "engine/core/Guard.h"
 #include "engine/data/ReadContext.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -106,6 +107,7 @@ void AssetDatabase::Load() {
       fields.ReadMember(self, key, value, context);
     }
   }
+  for (auto& a : assets_) Guarded("OnLoaded", a.get(), [&] { a->OnLoaded(); });
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ TEST_F(AssetDatabaseTest, AssetsAreNamedByTheirFilesAndReferToEachOther) {
   EXPECT_EQ(gold->exchange.get(), silver);
   EXPECT_EQ(silver->exchange.get(), gold);
   EXPECT_EQ(gold->icon.get(), engine::Templates::Get("Gem"));
+  // OnLoaded runs once every asset is read, so each sees the other's fields.
+  EXPECT_EQ(gold->exchangeAmountAtLoad, silver->startAmount);
+  EXPECT_EQ(silver->exchangeAmountAtLoad, gold->startAmount);
 
   ASSERT_EQ(gold->effects.size(), 2u);
   auto* burn = dynamic_cast<Burn*>(gold->effects[0].get());

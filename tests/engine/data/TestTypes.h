@@ -61,6 +61,8 @@ class Currency : public engine::Asset {
   Ref<Currency> exchange;
   Ref<engine::GameObject> icon;  // a template
   std::vector<std::unique_ptr<Effect>> effects;
+  int exchangeAmountAtLoad = -1;  // what OnLoaded saw of the exchange currency
+  void OnLoaded() override { exchangeAmountAtLoad = exchange ? exchange->startAmount : -2; }
   static void Describe(Fields<Currency> f) {
     f.Add("startAmount", &Currency::startAmount);
     f.Add("exchange", &Currency::exchange);
