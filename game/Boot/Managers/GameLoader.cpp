@@ -1,0 +1,65 @@
+#include "game/Boot/Managers/GameLoader.h"
+
+#include <string>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/Utils/MirovanExtensionMethods.h"
+
+ENGINE_REGISTER(Game::GameLoader);
+
+namespace Game {
+
+void GameLoader::Describe(engine::Fields<GameLoader> f) {
+  f.Add("coreScene", &GameLoader::coreScene);
+  f.Add("scenesToLoad", &GameLoader::scenesToLoad);
+  f.Add("sceneToActivate", &GameLoader::sceneToActivate);
+  f.Add("loadingScreen", &GameLoader::loadingScreen);
+  f.Add("progressBar", &GameLoader::progressBar);
+}
+
+void GameLoader::Awake() { StartCoroutine(Boot(), "GameLoader.Boot"); }
+
+void GameLoader::SetProgress(int loaded) {
+  progressBar->SetFillAmount(static_cast<float>(loaded) / static_cast<float>(scenesToLoad.size() + 1));
+}
+
+engine::Routine GameLoader::Boot() {
+  MirovanExtensionMethods::SetActive(*loadingScreen, true);
+  progressBar->SetFillAmount(0);
+  int loaded = 0;
+
+  engine::AsyncOperation core =
+      engine::SceneManager::LoadSceneAsync(coreScene.sceneName, engine::LoadSceneMode::Additive);
+  co_await core;
+  SetProgress(++loaded);
+
+  for (size_t i = 0; i < scenesToLoad.size(); ++i) {
+    engine::AsyncOperation next =
+        engine::SceneManager::LoadSceneAsync(scenesToLoad[i].sceneName, engine::LoadSceneMode::Additive);
+    co_await next;
+    SetProgress(++loaded);
+  }
+
+  if (engine::Scene* active = engine::SceneManager::GetSceneByName(sceneToActivate.sceneName)) {
+    engine::SceneManager::SetActiveScene(active);
+  } else {
+    engine::Log::Error("GameLoader on '{}': the scene to activate, '{}', is not loaded", name(),
+                       sceneToActivate.sceneName);
+  }
+
+  GameLoaded.Raise();
+
+  const std::string ownScene = gameObject()->scene()->name();
+  engine::UiTweens::Fade(&*loadingScreen, 0, kFadeTime).OnComplete([ownScene] {
+    engine::SceneManager::UnloadSceneAsync(ownScene);
+  });
+}
+
+}  // namespace Game

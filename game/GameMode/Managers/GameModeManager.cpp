@@ -1,0 +1,30 @@
+#include "game/GameMode/Managers/GameModeManager.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/ArenaMode/Managers/ArenaModeManager.h"
+#include "game/GameState/Managers/GameStateManager.h"
+
+ENGINE_REGISTER(Game::GameModeManager);
+
+namespace Game {
+
+void GameModeManager::OnEnable() {
+  GameStateManager::GameStateChanged.Join(this, &GameModeManager::OnGameStateChanged);
+}
+
+void GameModeManager::OnDisable() {
+  GameStateManager::GameStateChanged.Leave(this, &GameModeManager::OnGameStateChanged);
+}
+
+void GameModeManager::ChangeGameMode(GameMode newGameMode) {
+  _currentGameMode = newGameMode;
+  GameModeChanged.Raise(newGameMode);
+}
+
+void GameModeManager::OnGameStateChanged(GameState newState, GameState) {
+  if (newState != GameState::Gameplay) return;
+  if (ArenaModeManager::instance->IsArenaMode()) return;
+  ChangeGameMode(GameMode::Story);
+}
+
+}  // namespace Game

@@ -1,0 +1,26 @@
+#include "game/GameMode/Views/GameModeUI.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/GameMode/Managers/GameModeManager.h"
+#include "game/Utils/MirovanExtensionMethods.h"
+
+ENGINE_REGISTER(Game::GameModeUI);
+
+namespace Game {
+
+void GameModeUI::Describe(engine::Fields<GameModeUI> f) { f.Add("gameMode", &GameModeUI::gameMode); }
+
+void GameModeUI::OnEnable() {
+  _canvasGroup = GetComponent<engine::CanvasGroup>();
+  MirovanExtensionMethods::SetActive(*_canvasGroup, false);
+  GameModeManager::GameModeChanged.Join(this, &GameModeUI::OnGameModeChanged);
+}
+
+void GameModeUI::OnDisable() { GameModeManager::GameModeChanged.Leave(this, &GameModeUI::OnGameModeChanged); }
+
+void GameModeUI::OnGameModeChanged(GameMode mode) {
+  MirovanExtensionMethods::SetActive(*_canvasGroup, mode == gameMode);
+}
+
+}  // namespace Game

@@ -1,0 +1,18 @@
+#include "game/Sound/Views/ButtonClickSound.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "game/Sound/Managers/SoundManager.h"
+
+ENGINE_REGISTER(Game::ButtonClickSound);
+
+namespace Game {
+
+void ButtonClickSound::Awake() {
+  _button = GetComponent<engine::Button>();
+  _button->onClick.Join(this, &ButtonClickSound::OnClick);
+}
+
+void ButtonClickSound::OnClick() { SoundManager::instance->PlaySound(SoundEffectsEnum::ButtonClick); }
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+// Game::ButtonClickSound — plays SoundEffectsEnum::ButtonClick on every click of the Button of
+// its own object (taken at creation).
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Game {
+
+class ButtonClickSound : public engine::Behaviour {
+ protected:
+  void Awake() override;
+
+ private:
+  void OnClick();
+
+  engine::Ref<engine::Button> _button;
+};
+
+}  // namespace Game

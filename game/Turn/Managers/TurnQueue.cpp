@@ -1,0 +1,68 @@
+#include "game/Turn/Managers/TurnQueue.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/GameMode/Managers/GameModeManager.h"
+#include "game/GameState/Managers/GameStateManager.h"
+#include "game/Turn/Config/TurnConfig.h"
+
+ENGINE_REGISTER(Game::TurnQueue);
+
+namespace Game {
+namespace {
+// The ring's last step: one below the number of TurnStep values.
+TurnStep LastStep() {
+  static const auto last = static_cast<int>(engine::EnumTraits<TurnStep>::Names().names().size()) - 1;
+  return static_cast<TurnStep>(last);
+}
+}  // namespace
+
+void TurnQueue::Describe(engine::Fields<TurnQueue> f) {
+  Singleton::Describe(f);
+  f.Add("_turnConfig", &TurnQueue::_turnConfig);
+}
+
+void TurnQueue::OnEnable() {
+  GameStateManager::GameStateChanged.Join(this, &TurnQueue::OnGameStateChanged);
+  GameModeManager::GameModeChanged.Join(this, &TurnQueue::OnGameModeChanged);
+}
+
+void TurnQueue::OnDisable() {
+  GameStateManager::GameStateChanged.Leave(this, &TurnQueue::OnGameStateChanged);
+  GameModeManager::GameModeChanged.Leave(this, &TurnQueue::OnGameModeChanged);
+}
+
+void TurnQueue::NextStep() {
+  do {
+    _previousStep = _currentStep;
+    _currentStep =
+        _currentStep < LastStep() ? static_cast<TurnStep>(static_cast<int>(_currentStep) + 1) : TurnStep::TurnStart;
+    TurnStepChanged.Raise(_currentStep);
+  } while (_currentStep == TurnStep::TurnStart);
+}
+
+void TurnQueue::ClearStep() {
+  StopCoroutine(_walkIn);
+  _previousStep = _currentStep;
+  _currentStep = TurnStep::None;
+}
+
+void TurnQueue::ResetTurn() {
+  ClearStep();
+  _walkIn = StartCoroutine(WaveWalkInDelay(), "TurnQueue.WaveWalkInDelay");
+}
+
+engine::Routine TurnQueue::WaveWalkInDelay() {
+  co_await engine::WaitForSeconds(_turnConfig->waveWalkInTime);
+  _walkIn = {};  // no longer pending: a reset from inside the first steps starts a wait of its own
+  NextStep();
+}
+
+void TurnQueue::OnGameStateChanged(GameState newState, GameState) {
+  if (newState == GameState::Gameplay) ClearStep();
+}
+
+void TurnQueue::OnGameModeChanged(GameMode mode) {
+  if (mode != GameMode::Story) ResetTurn();
+}
+
+}  // namespace Game

@@ -1,0 +1,124 @@
+// Boots the shipped content headless from the project's first scene, as a player's start does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Find.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "game/Boot/Managers/GameLoader.h"
+#include "game/GameState/Managers/GameStateManager.h"
+#include "game/GameState/Views/EnableOnGameState.h"
+#include "game/Saves/Config/SaveKeys.h"
+#include "game/Utils/DataManager.h"
+
+namespace {
+
+using Game::GameResult;
+using Game::GameState;
+using Game::GameStateManager;
+
+class Boot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.UseContent(GQ_CONTENT_DIR);
+    stateToken_ = GameStateManager::GameStateChanged.Join([this](GameState s, GameState) { states.push_back(s); });
+  }
+  void TearDown() override { GameStateManager::GameStateChanged.Leave(stateToken_); }
+
+  void Start() {
+    // Made up front: SceneLoader's loops over the scenes create it lazily mid-iteration (reported).
+    h.runtime().persistentScene();
+    const std::string first = engine::Project::Current().firstScene();
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(h.LoadScene(first, true), nullptr) << h.LogText();
+  }
+  bool LoaderGone() const { return engine::SceneManager::GetSceneByName("Loader") == nullptr; }
+  bool Booted() const {
+    return GameStateManager::instance && GameStateManager::instance->currentGameState() == GameState::MainMenu &&
+           LoaderGone();
+  }
+  std::vector<std::string> Playing() { return engine::Audio::Get().recorder()->Playing(); }
+
+  engine::testing::Harness h;
+  std::vector<GameState> states;
+  engine::EventToken stateToken_ = 0;
+};
+
+TEST_F(Boot, FromTheLoaderTheGameReachesTheMainMenuAndTheLoaderSceneGoes) {
+  int loaded = 0;
+  bool loaderThereAtLoaded = false;
+  engine::EventToken t = Game::GameLoader::GameLoaded.Join([&] {
+    ++loaded;
+    loaderThereAtLoaded = !LoaderGone();
+  });
+  Start();
+  ASSERT_TRUE(h.RunUntil([&] { return loaded > 0; }, 600)) << h.LogText();
+  EXPECT_TRUE(loaderThereAtLoaded);
+  h.StepSeconds(Game::GameLoader::kFadeTime - 0.05f);
+  EXPECT_FALSE(LoaderGone()) << "the loader scene went before its fade ended";
+  ASSERT_TRUE(h.RunUntil([&] { return Booted(); }, 30)) << h.LogText();
+  Game::GameLoader::GameLoaded.Leave(t);
+
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(GameStateManager::instance->currentGameResult(), GameResult::None);
+  EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu}));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Core");
+
+  auto* label = engine::FindFirstObjectByType<Game::EnableOnGameState>();
+  ASSERT_NE(label, nullptr) << "the main-menu state label is not shown";
+  EXPECT_EQ(label->gameObject()->name(), "MainMenuStateLabel");
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+TEST_F(Boot, TheMusicPlaysWhenItsFlagIsOn) {
+  Start();
+  ASSERT_TRUE(h.RunUntil([&] { return Booted(); }, 600)) << h.LogText();
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"Music"}));
+  EXPECT_EQ(Game::DataManager::GetInt(Game::SaveKeys::musicEnabled, 7), 1);
+}
+
+TEST_F(Boot, WithMusicSwitchedOffInTheSavesNothingPlays) {
+  Game::DataManager::SetBool(Game::SaveKeys::musicEnabled, false);
+  Start();
+  ASSERT_TRUE(h.RunUntil([&] { return Booted(); }, 600)) << h.LogText();
+  EXPECT_TRUE(Playing().empty());
+}
+
+// The level manager announces MainMenu again when its level scene has loaded, before or after the
+// boot's own announcement; a stand-in does that here at either moment.
+class BootOrder : public Boot, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BootOrder, BothAnnouncementsEndInMainMenuWithResultNone) {
+  const bool levelFirst = GetParam();
+  auto announceLevelLoaded = [] {
+    GameStateManager::instance->ChangeState(GameState::MainMenu);
+    GameStateManager::instance->ChangeGameResult(GameResult::None);
+  };
+  int loaded = 0;
+  engine::EventToken t = Game::GameLoader::GameLoaded.Join([&] { ++loaded; });
+  Start();
+  if (levelFirst) {
+    ASSERT_TRUE(h.RunUntil([] { return bool(GameStateManager::instance); }, 600));
+    ASSERT_EQ(loaded, 0);
+    announceLevelLoaded();
+    GameStateManager::instance->ChangeGameResult(GameResult::Failure);  // anything before the boot ends
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return Booted(); }, 600)) << h.LogText();
+  if (!levelFirst) announceLevelLoaded();
+  Game::GameLoader::GameLoaded.Leave(t);
+
+  EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu}));
+  EXPECT_EQ(GameStateManager::instance->currentGameState(), GameState::MainMenu);
+  EXPECT_EQ(GameStateManager::instance->currentGameResult(), GameResult::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelLoadedBeforeOrAfterTheBoot, BootOrder, ::testing::Bool());
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/Boot/Managers/GameLoader.h"
+#include "game/GameState/Managers/GameStateManager.h"
+#include "tests/game/GameTest.h"
+
+namespace {
+
+using Game::GameLoader;
+using Game::GameState;
+using Game::GameStateManager;
+
+struct BootCase {
+  std::vector<std::string> listed;
+  std::vector<float> fills;  // the bar's values in order, from the start of the boot
+};
+
+class GameLoaderTest : public GameTest::Fixture, public ::testing::WithParamInterface<BootCase> {
+ protected:
+  GameLoader* MakeLoader(const std::vector<std::string>& listed, const std::string& activate = "Core") {
+    h.runtime().persistentScene();  // see tests/e2e/BootTest.cpp
+    std::string scenes;
+    for (auto& name : listed) scenes += fmt::format("{}{{\"sceneName\": \"{}\"}}", scenes.empty() ? "" : ", ", name);
+    GameLoader* loader = BuildComponent<GameLoader>(
+        fmt::format(R"({{"name": "Loader", "components": [{{"type": "GameLoader", "fields": {{
+        "coreScene": {{"sceneName": "Core"}}, "scenesToLoad": [{}], "sceneToActivate": {{"sceneName": "{}"}},
+        "loadingScreen": {{"object": "overlay"}}, "progressBar": {{"object": "bar"}}}}}}],
+      "children": [{{"name": "Overlay", "id": "overlay", "components": [{{"type": "CanvasGroup", "fields": {{"alpha": 0, "blocksRaycasts": false}}}}],
+        "children": [{{"name": "Bar", "id": "bar", "components": [{{"type": "Image", "fields": {{"type": "Filled"}}}}]}}]}}]}})",
+                    scenes, activate));
+    overlay = loader->loadingScreen.get();
+    bar = loader->progressBar.get();
+    return loader;
+  }
+  engine::CanvasGroup* overlay = nullptr;
+  engine::Image* bar = nullptr;
+};
+
+TEST_P(GameLoaderTest, TheBarStepsOncePerLoadedSceneAndGameLoadedComesOnceAtTheEnd) {
+  int loadedEvents = 0;
+  float fillAtLoaded = -1, alphaAtLoaded = -1;
+  std::string activeAtLoaded;
+  GameTest::Listen<> l(GameLoader::GameLoaded, [&] {
+    ++loadedEvents;
+    fillAtLoaded = bar->fillAmount();
+    alphaAtLoaded = overlay->alpha;
+    activeAtLoaded = engine::SceneManager::GetActiveScene()->name();
+  });
+  MakeLoader(GetParam().listed);
+  EXPECT_EQ(overlay->alpha, 1.0f);
+  EXPECT_TRUE(overlay->blocksRaycasts);
+
+  std::vector<float> fills;
+  auto record = [&] {
+    if (fills.empty() || fills.back() != bar->fillAmount()) fills.push_back(bar->fillAmount());
+    return loadedEvents > 0;
+  };
+  ASSERT_TRUE(h.RunUntil(record, 120));
+  h.StepSeconds(1);
+  EXPECT_EQ(fills, GetParam().fills);
+  EXPECT_EQ(loadedEvents, 1);
+  EXPECT_EQ(fillAtLoaded, 1.0f);
+  EXPECT_EQ(alphaAtLoaded, 1.0f);  // raised before the fade
+  EXPECT_EQ(activeAtLoaded, "Core");
+  for (auto& name : GetParam().listed) EXPECT_NE(engine::SceneManager::GetSceneByName(name), nullptr) << name;
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(ListedScenes, GameLoaderTest,
+                         ::testing::Values(BootCase{{}, {0.0f, 1.0f}},
+                                           BootCase{{"ListedA", "ListedB"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}}));
+
+TEST_F(GameLoaderTest, TheLoaderSceneIsUnloadedOnlyAfterTheHalfSecondFade) {
+  double loadedAt = -1;
+  GameTest::Listen<> l(GameLoader::GameLoaded, [&] { loadedAt = engine::Time::timeAsDouble(); });
+  engine::GameObject* loaderObject = MakeLoader({"ListedA"})->gameObject();
+  const std::string own = loaderObject->scene()->name();
+  ASSERT_TRUE(h.RunUntil([&] { return loadedAt >= 0; }, 120));
+
+  while (engine::Time::timeAsDouble() < loadedAt + GameLoader::kFadeTime - 2 * engine::testing::Harness::kFrame) {
+    h.Step();
+    ASSERT_NE(engine::SceneManager::GetSceneByName(own), nullptr) << "unloaded before the fade ended";
+    EXPECT_TRUE(overlay->blocksRaycasts);  // the fading overlay still takes the pointer
+  }
+  EXPECT_GT(overlay->alpha, 0.0f);
+  ASSERT_TRUE(h.RunUntil([&] { return engine::SceneManager::GetSceneByName(own) == nullptr; }, 10));
+  EXPECT_NE(engine::SceneManager::GetSceneByName("Core"), nullptr);
+}
+
+TEST_F(GameLoaderTest, TheStateManagerOfTheCoreSceneEntersMainMenuWhenTheBootEnds) {
+  std::vector<GameState> states;
+  GameTest::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
+                                           [&](GameState n, GameState) { states.push_back(n); });
+  MakeLoader({"ListedA", "ListedB"});
+  ASSERT_TRUE(h.RunUntil([&] { return !states.empty(); }, 120));
+  EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu}));
+  EXPECT_EQ(GameStateManager::instance->currentGameResult(), Game::GameResult::None);
+}
+
+TEST_F(GameLoaderTest, AMissingSceneToActivateIsLoggedAndTheBootStillEnds) {
+  int loaded = 0;
+  GameTest::Listen<> l(GameLoader::GameLoaded, [&] { ++loaded; });
+  MakeLoader({}, "Nowhere");
+  ASSERT_TRUE(h.RunUntil([&] { return loaded > 0; }, 120));
+  EXPECT_EQ(h.errors("'Nowhere'"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// Shared fixture of the game's unit tests: a headless harness over the small content root
+// tests/data/game (assets, templates and scenes of the tests), and helpers to build objects from
+// JSON text in the object format of scene files and to listen to static events for one test.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/ObjectReader.h"
+#include "engine/testing/Harness.h"
+
+namespace GameTest {
+
+inline std::string ContentRoot() { return std::string(GQ_TEST_DATA_DIR) + "/game"; }
+
+class Fixture : public ::testing::Test {
+ protected:
+  Fixture() { h.UseContent(ContentRoot()); }
+
+  // Builds one object tree from JSON (object format) into the test scene; its active objects
+  // run their creation steps before this returns.
+  engine::GameObject* Build(std::string_view json, engine::Transform* parent = nullptr) {
+    auto tree = engine::LoadObjectTree(json, "test object");
+    EXPECT_NE(tree, nullptr) << json;
+    if (!tree) return nullptr;
+    return engine::GameObject::Place(std::move(tree), parent, parent ? nullptr : h.scene());
+  }
+
+  // Builds `json` and returns its root's component T.
+  template <typename T>
+  T* BuildComponent(std::string_view json, engine::Transform* parent = nullptr) {
+    engine::GameObject* o = Build(json, parent);
+    T* c = o ? o->GetComponent<T>() : nullptr;
+    EXPECT_NE(c, nullptr) << json;
+    return c;
+  }
+
+  engine::testing::Harness h;
+};
+
+// Joins `handler` to `event` for the listener's lifetime.
+template <typename... Args>
+class Listen {
+ public:
+  Listen(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler)
+      : event_(event), token_(event.Join(std::move(handler))) {}
+  ~Listen() { event_.Leave(token_); }
+  Listen(const Listen&) = delete;
+  Listen& operator=(const Listen&) = delete;
+
+ private:
+  engine::Event<Args...>& event_;
+  engine::EventToken token_;
+};
+
+}  // namespace GameTest
