@@ -12,6 +12,8 @@ Harness::Harness(unsigned long long seed) {
   sink_ = Log::AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
   PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
   Random::Seed(seed);
+  // Shuffle generators draw their seeds from a counter, so shuffles repeat from run to run too.
+  SeedSource::Set([next = seed]() mutable { return next++; });
   runtime_ = std::make_unique<Runtime>();
   runtime_->CreateScene("Test");
 }
@@ -19,6 +21,7 @@ Harness::Harness(unsigned long long seed) {
 Harness::~Harness() {
   runtime_.reset();
   PreferenceStore::SetCurrent(nullptr);
+  SeedSource::Reset();
   Log::RemoveSink(sink_);
   Log::SetEcho(true);
 }

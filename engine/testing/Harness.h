@@ -2,7 +2,8 @@
 // engine::testing::Harness — the runtime, headless, under a test's control.
 //
 // A harness makes a fresh Runtime with a manual clock (frames are stepped by the test with a
-// fixed delta), an in-memory preference store, a seeded random generator and a captured log
+// fixed delta), an in-memory preference store, a seeded random generator, a counting seed source
+// for shuffle generators, and a captured log
 // (lines are kept, not echoed). Build objects in code in its scene, or point it at a content root
 // and load scenes by name; step frames or seconds, or run until a condition holds, then read back
 // the log.

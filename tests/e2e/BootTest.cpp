@@ -68,7 +68,8 @@ TEST_F(Boot, FromTheLoaderTheGameReachesTheMainMenuAndTheLoaderSceneGoes) {
 
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(GameStateManager::instance->currentGameResult(), GameResult::None);
-  EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu}));
+  // Announced by the boot and by the level manager once the saved level's scene has loaded.
+  EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Core");
 
   auto* label = engine::FindFirstObjectByType<Game::EnableOnGameState>();
@@ -92,7 +93,7 @@ TEST_F(Boot, WithMusicSwitchedOffInTheSavesNothingPlays) {
 }
 
 // The level manager announces MainMenu again when its level scene has loaded, before or after the
-// boot's own announcement; a stand-in does that here at either moment.
+// boot's own announcement; a stand-in adds such an announcement here at either moment.
 class BootOrder : public Boot, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BootOrder, BothAnnouncementsEndInMainMenuWithResultNone) {
@@ -114,7 +115,7 @@ TEST_P(BootOrder, BothAnnouncementsEndInMainMenuWithResultNone) {
   if (!levelFirst) announceLevelLoaded();
   Game::GameLoader::GameLoaded.Leave(t);
 
-  EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu}));
+  EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu, GameState::MainMenu}));
   EXPECT_EQ(GameStateManager::instance->currentGameState(), GameState::MainMenu);
   EXPECT_EQ(GameStateManager::instance->currentGameResult(), GameResult::None);
 }

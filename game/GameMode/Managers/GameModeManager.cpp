@@ -3,6 +3,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/ArenaMode/Managers/ArenaModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
+#include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/AdventurePanel.h"
 
 ENGINE_REGISTER(Game::GameModeManager);
 
@@ -19,6 +21,9 @@ void GameModeManager::OnDisable() {
 void GameModeManager::ChangeGameMode(GameMode newGameMode) {
   _currentGameMode = newGameMode;
   GameModeChanged.Raise(newGameMode);
+  if (AdventurePanel* adventure = MenuManager::GetPanel<AdventurePanel>()) {
+    adventure->SetEnabled(newGameMode == GameMode::Story, false);
+  }
 }
 
 void GameModeManager::OnGameStateChanged(GameState newState, GameState) {

@@ -1,7 +1,10 @@
 #pragma once
 // Game::GameModeManager — holds whether the player is on the map (Story) or in a fight (Combat).
 //
-// - ChangeGameMode(m): stores m and raises GameModeChanged(m); no test for an unchanged mode.
+// - ChangeGameMode(m): stores m and raises GameModeChanged(m); then shows the AdventurePanel
+//   (MenuManager::GetPanel) when m is Story and hides it otherwise, without hiding other panels.
+//   No test for an unchanged mode. Without a menu manager or an adventure panel only the panel
+//   step is skipped (with a warning).
 // - While enabled it listens to GameStateManager::GameStateChanged: entering Gameplay sets Story,
 //   unless the arena flag (ArenaModeManager::instance->IsArenaMode()) is on — the arena's load
 //   sets Combat itself. The arena manager must exist whenever Gameplay is entered. The mode change

@@ -1,0 +1,24 @@
+#pragma once
+// DEVELOPMENT STAND-IN — Game::DevLinkScorer takes the turn steps whose owners are not built yet,
+// so that a board can be played round after round in the window: it goes when the combat turns
+// land. It lives only in the DevBoard scenes.
+//
+// While enabled it listens to TurnQueue::TurnStepChanged: at PlayerAttack, EnemyAttack,
+// PostAttacksSpecialEffect, FinishLevelCheck and FinishCombatCheck it calls NextStep at once, so
+// the next turn starts as soon as the scored link's board has refilled.
+#include "engine/core/Component.h"
+#include "game/Turn/TurnStep.h"
+
+namespace Game {
+
+class DevLinkScorer : public engine::Behaviour {
+ public:
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnTurnStepChanged(TurnStep step);
+};
+
+}  // namespace Game

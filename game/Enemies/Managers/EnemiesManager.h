@@ -1,0 +1,93 @@
+#pragma once
+// Game::EnemiesManager — the current wave of a fight: `enemies`, the one target list of every
+// attack, effect and end-of-fight check, in lane order.
+//
+// Entering Combat (GameModeManager::GameModeChanged): the objects of a wave still held (a fight
+// entered again without a win) are destroyed first; then, outside the arena, the wave placed under
+// this manager in the level scene is used as it stands (unscaled), or else the day's encounter is
+// spawned (SpawnEncounterEnemies); in every case the walk-in wait starts, and waveWalkInTime
+// seconds later WaveMoveFinished(waveID, enemies) is raised. (The arena's own waves are spawned by
+// the arena; in the arena the placed wave is neither used nor removed.)
+//
+// The lane step, enemy i: every active SpriteRenderer on or below its EnemyAnimator's `view` gets
+// the sorting layer of lane i by the lane point's local height y: "CombatFrontLane" for y < 1,
+// "CombatMiddleLane" for y approximately 1, "CombatBackLane" above; then the enemy walks to the lane
+// point's world position over waveWalkInTime (default ease). A wave with more enemies than lane
+// points keeps the first ones (the rest are destroyed, logged).
+//
+// SpawnEncounterEnemies: the enemy vehicle (when set) jumps to the off-screen point and drives to
+// lane 0; the day's CombatEvent (ChapterManager::dayEvent) gives the templates; the log line
+// "Spawning enemies ELITE?True" (or False); each template is copied at the off-screen point under
+// this manager, put into its lane (riding the vehicle once it arrives) and scaled with
+// ScaleStats(statMultipliers, dayNumber, F), where F = min(loop count, 1) x permanent damage /
+// base damage of the hero, at least 1 (1 when the base damage is not above 0). WaveSpawned follows.
+//
+// At FinishCombatCheck (TurnQueue::TurnStepChanged): while one enemy has health above 0 the queue
+// advances; otherwise the fight is won: CombatWon(enemies) (enemies still readable), every enemy
+// object removed, the list emptied, "run_LastEventResolved" = true; outside the arena the mode
+// returns to Story and the AdventurePanel is shown; then the queue advances; then the vehicle
+// drives 10 units down over 2 s and waits at the off-screen point.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Fields.h"
+#include "engine/tween/Tween.h"
+#include "game/GameMode/GameMode.h"
+#include "game/Turn/TurnStep.h"
+#include "game/Utils/Singleton.h"
+
+namespace Game {
+
+class Enemy;
+class TurnConfig;
+
+using EnemyList = std::vector<engine::Ref<Enemy>>;
+
+class EnemiesManager : public Singleton<EnemiesManager> {
+ public:
+  static inline engine::Event<int, const EnemyList&> WaveSpawned;
+  static inline engine::Event<int, const EnemyList&> WaveMoveFinished;
+  static inline engine::Event<const EnemyList&> CombatWon;
+
+  EnemyList enemies;
+  engine::Ref<engine::Transform> meleeAttackPoint;
+
+  int waveID() const { return _waveID; }
+
+  // The lane layer for a lane point's local height.
+  static const char* LaneLayer(float y);
+
+  bool LoadCustomEnemies();
+  void SpawnEncounterEnemies();
+  // Puts `enemy` into lane i of `enemies` and returns its walk-in tween; an empty tween (logged)
+  // when there is no lane point i.
+  engine::Tween PutIntoLane(Enemy& enemy, int i);
+  // The hero's loop factor for the current level (see above).
+  static float LoopFactor();
+  void FinishCombatMode();
+
+  static void Describe(engine::Fields<EnemiesManager> f);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Routine WaveWalkInDelay();
+  void OnGameModeChanged(GameMode gameMode);
+  void OnTurnStepChanged(TurnStep step);
+  void RemovePreviousWave();
+
+  std::vector<engine::Ref<engine::Transform>> _spawnPoints;
+  engine::Ref<engine::Transform> _outOfScreenSpawnPoint;
+  engine::Ref<TurnConfig> _turnConfig;
+  engine::Ref<engine::GameObject> _vehicle;
+  int _waveID = -1;
+};
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#include "game/Menu/Views/GameStatePanel.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/GameState/Managers/GameStateManager.h"
+#include "game/Menu/Views/BasePanel.h"
+
+ENGINE_REGISTER(Game::GameStatePanel);
+
+namespace Game {
+
+void GameStatePanel::Describe(engine::Fields<GameStatePanel> f) { f.Add("_gameState", &GameStatePanel::_gameState); }
+
+void GameStatePanel::Awake() {
+  _myPanel = GetComponent<BasePanel>();
+  GameStateManager::GameStateChanged.Join(this, &GameStatePanel::OnGameStateChanged);
+  if (GameStateManager::instance) {
+    _myPanel->SetEnabled(GameStateManager::instance->currentGameState() == _gameState, false);
+  }
+}
+
+void GameStatePanel::OnDestroy() {
+  GameStateManager::GameStateChanged.Leave(this, &GameStatePanel::OnGameStateChanged);
+}
+
+void GameStatePanel::OnGameStateChanged(GameState newState, GameState) {
+  _myPanel->SetEnabled(newState == _gameState, false);
+}
+
+}  // namespace Game

@@ -1,0 +1,100 @@
+#include "game/Player/Managers/PlayerStatsManager.h"
+
+#include <climits>
+
+#include "engine/core/Object.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/PlayableCharacters/Managers/PlayableCharactersManager.h"
+#include "game/Saves/Config/SaveKeys.h"
+#include "game/Utils/DataManager.h"
+
+ENGINE_REGISTER(Game::PlayerStatsManager);
+
+namespace Game {
+namespace {
+int Saturate(long long value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+int Sum(int a, int b, int c = 0) { return Saturate(static_cast<long long>(a) + b + c); }
+}  // namespace
+
+void PlayerStatsManager::OnAwake() {
+  _maxHealthRunBonus = DataManager::GetInt(SaveKeys::statsMaxHealthRun, 0);
+  _maxHealthPermanentBonus = DataManager::GetInt(SaveKeys::statsMaxHealthPermanent, 0);
+  _damageRunBonus = DataManager::GetInt(SaveKeys::statsDamageRun, 0);
+  _damagePermanentBonus = DataManager::GetInt(SaveKeys::statsDamagePermanent, 0);
+  _defenceRunBonus = DataManager::GetInt(SaveKeys::statsDefenceRun, 0);
+  _defencePermanentBonus = DataManager::GetInt(SaveKeys::statsDefencePermanent, 0);
+  SetStatus(Status::Ready);
+  PlayableCharactersManager::PlayableCharacterChanged.Join(this, &PlayerStatsManager::OnPlayableCharacterChanged);
+}
+
+void PlayerStatsManager::OnDestroy() {
+  PlayableCharactersManager::PlayableCharacterChanged.Leave(this, &PlayerStatsManager::OnPlayableCharacterChanged);
+}
+
+const PlayableCharacter& PlayerStatsManager::Hero() const {
+  const PlayableCharacter* hero = PlayableCharactersManager::instance->CurrentCharacter();
+  if (!hero) throw engine::MissingReference("PlayerStatsManager: no hero is selected");
+  return *hero;
+}
+
+int PlayerStatsManager::GetMaxHealth() const { return Sum(Hero().maxHealth, _maxHealthPermanentBonus, _maxHealthRunBonus); }
+int PlayerStatsManager::GetDamage() const { return Sum(Hero().damage, _damagePermanentBonus, _damageRunBonus); }
+int PlayerStatsManager::GetDefence() const { return Sum(Hero().defence, _defencePermanentBonus, _defenceRunBonus); }
+int PlayerStatsManager::GetPermanentHealth() const { return Sum(Hero().maxHealth, _maxHealthPermanentBonus); }
+int PlayerStatsManager::GetPermanentDamage() const { return Sum(Hero().damage, _damagePermanentBonus); }
+int PlayerStatsManager::GetPermanentDefence() const { return Sum(Hero().defence, _defencePermanentBonus); }
+
+void PlayerStatsManager::Upgrade(int& permanentBonus, int& runBonus, bool permanent, int bonus,
+                                 engine::Event<int>& updated, engine::Event<int>& permanentlyUpgraded, Getter total) {
+  int& changed = permanent ? permanentBonus : runBonus;
+  changed = Sum(changed, bonus);
+  updated.Raise((this->*total)());
+  if (permanent) permanentlyUpgraded.Raise((this->*total)());
+  Save();
+}
+
+void PlayerStatsManager::UpgradeMaxHealth(bool permanent, int bonus) {
+  Upgrade(_maxHealthPermanentBonus, _maxHealthRunBonus, permanent, bonus, MaxHealthUpdated,
+          MaxHealthPermanentlyUpgraded, &PlayerStatsManager::GetMaxHealth);
+}
+
+void PlayerStatsManager::UpgradeDamage(bool permanent, int bonus) {
+  Upgrade(_damagePermanentBonus, _damageRunBonus, permanent, bonus, DamageUpdated, DamagePermanentlyUpgraded,
+          &PlayerStatsManager::GetDamage);
+}
+
+void PlayerStatsManager::UpgradeDefence(bool permanent, int bonus) {
+  Upgrade(_defencePermanentBonus, _defenceRunBonus, permanent, bonus, DefenceUpdated, DefencePermanentlyUpgraded,
+          &PlayerStatsManager::GetDefence);
+}
+
+void PlayerStatsManager::ClearRun() {
+  _defenceRunBonus = 0;
+  _damageRunBonus = 0;
+  _maxHealthRunBonus = 0;
+  MaxHealthUpdated.Raise(GetMaxHealth());
+  DamageUpdated.Raise(GetDamage());
+  DefenceUpdated.Raise(GetDefence());
+  Save();
+}
+
+void PlayerStatsManager::OnPlayableCharacterChanged(const PlayableCharacter&) {
+  MaxHealthUpdated.Raise(GetMaxHealth());
+  DamageUpdated.Raise(GetDamage());
+  DefenceUpdated.Raise(GetDefence());
+}
+
+void PlayerStatsManager::Save() const {
+  DataManager::SetInt(SaveKeys::statsMaxHealthRun, _maxHealthRunBonus);
+  DataManager::SetInt(SaveKeys::statsMaxHealthPermanent, _maxHealthPermanentBonus);
+  DataManager::SetInt(SaveKeys::statsDamageRun, _damageRunBonus);
+  DataManager::SetInt(SaveKeys::statsDamagePermanent, _damagePermanentBonus);
+  DataManager::SetInt(SaveKeys::statsDefenceRun, _defenceRunBonus);
+  DataManager::SetInt(SaveKeys::statsDefencePermanent, _defencePermanentBonus);
+}
+
+}  // namespace Game

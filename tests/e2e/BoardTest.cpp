@@ -1,0 +1,260 @@
+// Plays the shipped board through the development path (the DevBoard scenes): the level's board
+// fills, a scripted drag links gems, the input step ends, the gems are taken and the board refills;
+// and a screenshot of a link in progress, drawn by the SDL backend offscreen.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Transform.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/Harness.h"
+#include "game/Board/Managers/BoardManager.h"
+#include "game/Board/Views/BoardCell.h"
+#include "game/Gems/Config/GemEffectConfig.h"
+#include "game/Gems/Config/GemTypeConfig.h"
+#include "game/Gems/Config/GemsConfig.h"
+#include "game/Gems/Views/Gem.h"
+#include "game/Input/Managers/GemInputController.h"
+#include "game/Turn/Managers/TurnQueue.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector2Int;
+using Game::BoardManager;
+using Game::CellState;
+using Game::Gem;
+using Game::TurnQueue;
+using Game::TurnStep;
+using Path = std::vector<Vector2Int>;
+
+class ShippedBoard : public ::testing::Test {
+ protected:
+  void SetUp() override { h.UseContent(GQ_CONTENT_DIR); }
+
+  // Boots a development scene and waits for the first input step on a full board.
+  void Boot(const std::string& scene) {
+    h.runtime().persistentScene();
+    ASSERT_NE(h.LoadScene(scene, true), nullptr) << h.LogText();
+    ASSERT_TRUE(h.RunUntil([&] { return AtInput() && Full(); }, 600)) << h.LogText();
+  }
+  static bool AtInput() { return TurnQueue::instance && TurnQueue::instance->CurrentStep() == TurnStep::PlayerInput; }
+  static const Game::BoardGrid& board() { return BoardManager::instance->board; }
+  static Gem* GemAt(Vector2Int p) { return board()(p)->content(); }
+  // Every cell that is not a hole holds a gem resting on it.
+  static bool Full() {
+    if (!BoardManager::instance) return false;
+    for (int x = 0; x < board().width(); ++x)
+      for (int y = 0; y < board().height(); ++y) {
+        Game::BoardCell* cell = board()(x, y);
+        if (!cell || cell->GetState() == CellState::None) continue;
+        Gem* gem = cell->content();
+        if (cell->GetState() != CellState::Full || !gem || gem->transform()->position() != cell->transform()->position())
+          return false;
+      }
+    return true;
+  }
+  // A path of `length` same-type neighbours (diagonals count), or nothing.
+  static std::optional<Path> FindLink(int length) {
+    std::function<bool(Path&)> grow = [&](Path& path) {
+      if (static_cast<int>(path.size()) == length) return true;
+      const Vector2Int last = path.back();
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const Vector2Int next{last.x + dx, last.y + dy};
+          Game::BoardCell* cell = board()(next);
+          if (!cell || cell->GetState() != CellState::Full) continue;
+          if (cell->content()->gemType != GemAt(path[0])->gemType) continue;
+          if (std::find(path.begin(), path.end(), next) != path.end()) continue;
+          path.push_back(next);
+          if (grow(path)) return true;
+          path.pop_back();
+        }
+      return false;
+    };
+    for (int x = 0; x < board().width(); ++x)
+      for (int y = 0; y < board().height(); ++y) {
+        if (board().StateAt(x, y) != CellState::Full) continue;
+        Path path{{x, y}};
+        if (grow(path)) return path;
+      }
+    return std::nullopt;
+  }
+  static Vector2 ScreenOf(Vector2Int p) {
+    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(board()(p)->transform()->position());
+    return {s.x, s.y};
+  }
+  void Drag(const Path& path) {
+    engine::Input::InjectPointerDown(ScreenOf(path[0]));
+    h.Step();
+    for (size_t i = 1; i < path.size(); ++i) {
+      engine::Input::InjectPointerMove(ScreenOf(path[i]));
+      h.Step();
+    }
+  }
+  // Warnings of the board and the gems (the development path leaves out parts of the game that
+  // others report on, such as the hero).
+  int Problems() const {
+    return h.CountLog(engine::LogLevel::Warning, "BoardManager on") + h.CountLog(engine::LogLevel::Warning, "GemsSpawner on");
+  }
+
+  engine::testing::Harness h;
+};
+
+TEST_F(ShippedBoard, EveryGemTypeHasATemplateOfItsOwnTypeWithAPictureAColliderAndParticles) {
+  auto* gems = engine::Assets::Get<Game::GemsConfig>("GemsConfig");
+  ASSERT_NE(gems, nullptr);
+  std::multiset<std::string> kinds;
+  for (const Game::RandomGem& entry : gems->gems) {
+    Game::GemTypeConfig* type = entry.gemConfig.get();
+    ASSERT_NE(type, nullptr);
+    EXPECT_GT(entry.weight, 0) << type->name();
+    ASSERT_TRUE(type->prefab) << type->name();
+    Gem* gem = type->prefab->GetComponent<Gem>();
+    ASSERT_NE(gem, nullptr) << type->name();
+    EXPECT_EQ(gem->gemType.get(), type);
+    auto* picture = gem->view->GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(picture, nullptr) << type->name();
+    EXPECT_TRUE(picture->sprite) << type->name();
+    EXPECT_NE(type->prefab->GetComponent<engine::Collider2D>(), nullptr) << type->name();
+    EXPECT_TRUE(gem->connectionCicle && gem->connectionLine) << type->name();
+    EXPECT_TRUE(type->destroyParticle && type->chargeParticle) << type->name();
+    Game::GemEffectConfig* effect = type->effectConfig.get();
+    kinds.insert(!effect                                                         ? "heal"
+                 : dynamic_cast<Game::AttackGemEffectConfig*>(effect)      ? "attack"
+                 : dynamic_cast<Game::ChainAttackGemEffectConfig*>(effect) ? "chain"
+                 : dynamic_cast<Game::AOEAttackGemEffectConfig*>(effect)   ? "area"
+                 : dynamic_cast<Game::DOTAttackGemEffectConfig*>(effect)   ? "dot"
+                 : dynamic_cast<Game::DefenceGemEffectConfig*>(effect)     ? "defence"
+                                                                           : "?");
+  }
+  EXPECT_EQ(kinds, (std::multiset<std::string>{"attack", "chain", "area", "dot", "defence", "heal"}));
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+TEST_F(ShippedBoard, TheLevelBoardFillsAndAScriptedDragOverAPairEndsTheInputAndTheBoardRefillsToFull) {
+  Boot("DevBoard");
+  EXPECT_EQ(board().width(), 7);
+  EXPECT_EQ(board().height(), 6);
+  std::vector<TurnStep> heard;
+  engine::EventToken t = TurnQueue::TurnStepChanged.Join([&](TurnStep s) { heard.push_back(s); });
+
+  std::optional<Path> pair = FindLink(2);
+  ASSERT_TRUE(pair) << "the seeded board has a pair";
+  Drag(*pair);
+  EXPECT_EQ(Game::GemInputController::instance->pickedUpGems.size(), 2u);
+  engine::Input::InjectPointerUp(ScreenOf(pair->back()));
+  h.Step();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), TurnStep::ScoreCalculation) << "the release ends the input step";
+
+  ASSERT_TRUE(h.RunUntil([&] { return AtInput() && Full(); }, 600)) << h.LogText();
+  TurnQueue::TurnStepChanged.Leave(t);
+  EXPECT_NE(std::find(heard.begin(), heard.end(), TurnStep::GemsRefill), heard.end());
+  EXPECT_TRUE(Game::GemInputController::instance->pickedUpGems.empty()) << "the next turn cleared the link";
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+  EXPECT_EQ(Problems(), 0) << h.LogText();
+}
+
+TEST_F(ShippedBoard, TheAuthoredBoardKeepsItsHolesAndPrePlacedGemsAndFillsTheRest) {
+  Boot("DevBoardTutorial");
+  ASSERT_EQ(board().width(), 7);
+  ASSERT_EQ(board().height(), 6);
+  for (Vector2Int hole : Path{{0, 0}, {6, 0}, {0, 5}, {6, 5}}) {
+    EXPECT_EQ(board().StateAt(hole.x, hole.y), CellState::None);
+    EXPECT_EQ(board()(hole)->content(), nullptr);
+  }
+  for (Vector2Int p : Path{{1, 3}, {2, 3}, {3, 3}}) {
+    ASSERT_NE(GemAt(p), nullptr);
+    EXPECT_EQ(GemAt(p)->gemType->name(), "GemAttack");
+    EXPECT_EQ(GemAt(p)->transform()->parent(), BoardManager::instance->transform()) << "a pre-placed gem";
+  }
+  EXPECT_EQ(GemAt({3, 5})->gemType->name(), "GemHeal");
+  EXPECT_EQ(GemAt({5, 2})->gemType->name(), "GemDefence");
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+  EXPECT_EQ(Problems(), 0) << h.LogText();
+}
+
+// The pixel at (x, y) from the top-left corner.
+struct Rgb {
+  int r, g, b;
+};
+Rgb At(SDL_Surface* s, int x, int y) {
+  Uint32 px = 0;
+  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+  return {r, g, b};
+}
+
+TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLine) {
+  engine::SdlBackend backend{engine::SdlBackend::Mode::Offscreen};
+  ASSERT_TRUE(backend.Open({}));
+  engine::RenderSystem::Get().SetBackend(&backend);
+  Boot("DevBoard");
+  std::optional<Path> link = FindLink(3);
+  if (!link) link = FindLink(2);
+  ASSERT_TRUE(link);
+  Drag(*link);
+  h.StepSeconds(0.5f);  // the pick-up grows have ended; the pointer is still held
+  ASSERT_EQ(Game::GemInputController::instance->pickedUpGems.size(), link->size());
+
+  const std::string path = (std::filesystem::path(GQ_BUILD_DIR) / "board_link.png").string();
+  ASSERT_TRUE(backend.SaveScreenshot(path)) << h.LogText();
+  SDL_Surface* shot = IMG_Load(path.c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+
+  auto pixel = [&](Vector2 screen) { return At(shot, static_cast<int>(screen.x), shot->h - 1 - static_cast<int>(screen.y)); };
+  auto gold = [](Rgb p) { return p.r > 220 && p.g > 190 && p.b > 60 && p.b < 160; };
+  auto goldAround = [&](Vector2 c) {
+    int n = 0;
+    for (int dy = -34; dy <= 34; ++dy)
+      for (int dx = -34; dx <= 34; ++dx) n += gold(pixel({c.x + dx, c.y + dy}));
+    return n;
+  };
+  for (Vector2Int p : *link) EXPECT_GT(goldAround(ScreenOf(p)), 150) << "the marker of the linked gem at " << p.x << ", " << p.y;
+  // A gem outside the link (and not touching it) shows no marker.
+  for (int x = 0; x < board().width(); ++x)
+    for (int y = 0; y < board().height(); ++y) {
+      bool near = false;
+      for (Vector2Int p : *link) near |= std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
+      if (!near) {
+        EXPECT_LT(goldAround(ScreenOf({x, y})), 30) << x << ", " << y;
+        x = board().width();
+        break;
+      }
+    }
+  // The line: pale between the centres of two linked gems.
+  for (size_t i = 1; i < link->size(); ++i) {
+    Vector2 a = ScreenOf((*link)[i - 1]), b = ScreenOf((*link)[i]);
+    Rgb mid = pixel({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    EXPECT_TRUE(mid.r > 200 && mid.g > 200 && mid.b > 150) << "line at " << i << ": " << mid.r << "," << mid.g << "," << mid.b;
+  }
+  std::set<Uint32> colours;
+  for (int y = 0; y < shot->h; y += 3)
+    for (int x = 0; x < shot->w; x += 3) {
+      Rgb p = At(shot, x, y);
+      colours.insert(static_cast<Uint32>(p.r << 16 | p.g << 8 | p.b));
+    }
+  EXPECT_GT(colours.size(), 25u) << "a board of distinct gems";
+  SDL_FreeSurface(shot);
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+  engine::RenderSystem::Get().SetBackend(nullptr);
+}
+
+}  // namespace

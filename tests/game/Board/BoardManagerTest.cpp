@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "game/Board/Views/BoardFollower.h"
+#include "tests/game/Board/BoardWorld.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector2Int;
+using engine::Vector3;
+using Game::BoardCell;
+using Game::BoardManager;
+using Game::CellState;
+
+class BoardManagerTest : public BoardTest::World {
+ protected:
+  BoardManagerTest() { BuildManagers(); }
+};
+
+// A board at `boardAt` with authored cells at arbitrary local positions, named "c0", "c1", ...
+std::string CellsAt(const std::vector<Vector2>& positions, Vector3 boardAt = {}) {
+  std::string children;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const std::string id = "v" + std::to_string(i);
+    children += (i ? "," : "") + std::string(R"({"name": "c)") + std::to_string(i) + R"(", "position": [)" +
+                std::to_string(positions[i].x) + ", " + std::to_string(positions[i].y) +
+                R"(, 0], "components": [{"type": "BoardCell", "fields": {"_view": {"object": ")" + id +
+                R"("}}}], "children": [{"name": "View", "id": ")" + id + R"("}]})";
+  }
+  return R"({"name": "Board", "position": [)" + std::to_string(boardAt.x) + ", " + std::to_string(boardAt.y) + ", " +
+         std::to_string(boardAt.z) +
+         R"(], "components": [{"type": "BoardManager", "fields": {"_boardConfig": "BoardTestConfig"}}],
+    "children": [)" + children + "]}";
+}
+
+struct SizingCase {
+  const char* name;
+  std::vector<Vector2> positions;
+  Vector2Int size;
+  std::vector<Vector2Int> placedAt;  // per cell; (-1, -1) when it is left out of the grid
+  int holes;                         // grid positions without a cell
+};
+
+class BoardSizing : public BoardManagerTest, public ::testing::WithParamInterface<SizingCase> {};
+
+TEST_P(BoardSizing, TheGridIsSizedByTruncationAndFilledByRoundingTiesToEven) {
+  const SizingCase& c = GetParam();
+  BoardManager* manager = BuildComponent<BoardManager>(CellsAt(c.positions));
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->board.width(), c.size.x);
+  EXPECT_EQ(manager->board.height(), c.size.y);
+  std::vector<BoardCell*> cells = manager->GetComponentsInChildren<BoardCell>(true);
+  ASSERT_EQ(cells.size(), c.placedAt.size());
+  int dropped = 0;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Vector2Int at = c.placedAt[i];
+    if (at.x < 0) {
+      ++dropped;
+      for (int x = 0; x < c.size.x; ++x)
+        for (int y = 0; y < c.size.y; ++y) EXPECT_NE(manager->board(x, y), cells[i]) << "cell " << i;
+      EXPECT_EQ(cells[i]->GetState(), CellState::Empty) << "a left-out cell keeps its state";
+      continue;
+    }
+    EXPECT_EQ(manager->board(at.x, at.y), cells[i]) << "cell " << i;
+    EXPECT_EQ(cells[i]->boardID, at) << "cell " << i;
+  }
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "left out of the board"), dropped) << h.LogText();
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "have no authored cell"), c.holes > 0 ? 1 : 0) << h.LogText();
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+std::vector<Vector2> Rectangle(int w, int hgt) {
+  std::vector<Vector2> out;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < hgt; ++y) out.push_back({static_cast<float>(x), static_cast<float>(y)});
+  return out;
+}
+std::vector<Vector2Int> RectangleIds(int w, int hgt) {
+  std::vector<Vector2Int> out;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < hgt; ++y) out.push_back({x, y});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardSizing,
+    ::testing::Values(
+        SizingCase{"SevenBySix", Rectangle(7, 6), {7, 6}, RectangleIds(7, 6), 0},
+        // 6.6 + 1 truncates to a width of 7, but 6.6 rounds to column 7: outside.
+        SizingCase{"CellAt6_6IsLeftOut", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {6.6f, 0}},
+                   {7, 1}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {-1, -1}}, 0},
+        // Ties go to the even column: 2.5 -> 2, 3.5 -> 4; column 3 stays without a cell.
+        SizingCase{"TiesToEven", {{0, 0}, {1, 0}, {2.5f, 0}, {3.5f, 0}, {5, 0}}, {6, 1},
+                   {{0, 0}, {1, 0}, {2, 0}, {4, 0}, {5, 0}}, 1},
+        SizingCase{"NegativeIsLeftOut", {{0, 0}, {-0.7f, 0}}, {1, 1}, {{0, 0}, {-1, -1}}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardManagerTest, ALaterCellAtTheSameRoundedPlaceTakesIt) {
+  BoardManager* manager = BuildComponent<BoardManager>(CellsAt({{0, 0}, {0.2f, 0.1f}}));
+  EXPECT_EQ(manager->board(0, 0)->name(), "c1");
+  EXPECT_EQ(manager->board.width(), 1);
+}
+
+TEST_F(BoardManagerTest, GridPositionsWithoutACellAreHolesReportedOnceAtLoad) {
+  BuildAuthoredBoard({"_._",
+                      "...",
+                      "A_x"});
+  EXPECT_EQ(board().StateAt(1, 2), CellState::None);
+  EXPECT_EQ(board().StateAt(0, 1), CellState::None);
+  EXPECT_EQ(Cell(1, 1), nullptr);
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "4 grid position(s) have no authored cell and are holes: "
+                                                  "(0, 1), (1, 1), (1, 2), (2, 1)"),
+            1)
+      << h.LogText();
+  h.Step();  // the first frame places the gem: nothing else is reported
+  EXPECT_EQ(Picture(), (BoardTest::Rows{"_._", "...", "A_x"}));
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning), 1) << h.LogText();
+}
+
+TEST_F(BoardManagerTest, WithoutAuthoredCellsTheDefaultRectangleIsTakenFromThePool) {
+  BoardManager* manager = BuildComponent<BoardManager>(
+      R"({"name": "Board", "position": [2, -1, 0],
+          "components": [{"type": "BoardManager", "fields": {"_boardConfig": "BoardTestConfig"}}]})");
+  ASSERT_EQ(manager->board.width(), 3);
+  ASSERT_EQ(manager->board.height(), 3);
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 3; ++y) {
+      BoardCell* cell = manager->board(x, y);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->GetState(), CellState::Empty);
+      EXPECT_EQ(cell->boardID, (Vector2Int{x, y}));
+      EXPECT_EQ(cell->transform()->position(), (Vector3{2.0f + x, -1.0f + y, 0}));
+      EXPECT_EQ(cell->transform()->parent(), manager->transform());
+      EXPECT_TRUE(cell->transform()->GetChild(0)->gameObject()->activeSelf()) << "the view shows";
+    }
+  }
+  EXPECT_EQ(manager->GetStatus(), Game::Status::Ready);
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning), 0) << h.LogText();
+}
+
+struct CenterCase {
+  const char* name;
+  int w, hgt;
+  Vector3 expected;  // for a board at (10, 20, 5)
+};
+
+class BoardCenter : public BoardManagerTest, public ::testing::WithParamInterface<CenterCase> {};
+
+TEST_P(BoardCenter, TheMiddleCellLessHalfACellOnEvenSides) {
+  const CenterCase& c = GetParam();
+  BoardManager* manager = BuildComponent<BoardManager>(CellsAt(Rectangle(c.w, c.hgt), {10, 20, 5}));
+  EXPECT_EQ(manager->GetCenterOfTheBoard(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardCenter,
+                         ::testing::Values(CenterCase{"SevenBySix", 7, 6, {13, 22.5f, 0}},
+                                           CenterCase{"EightByEight", 8, 8, {13.5f, 23.5f, 0}},
+                                           CenterCase{"ThreeByThree", 3, 3, {11, 21, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardManagerTest, PrePlacedGemsFillTheirCellsAtTheFirstFrameThenBoardReadyIsRaised) {
+  std::vector<BoardTest::Rows> atReady;
+  GameTest::Listen<> ready(BoardManager::BoardReady, [&] { atReady.push_back(Picture()); });
+  std::string json = BoardTest::AuthoredBoardJson({"B_", "_A"});
+  // The gem sits a little off its cell; it goes to the rounded cell and does not move.
+  const std::string authored = R"("template": "BoardTestGemB", "position": [0, 1, 0])";
+  json.replace(json.find(authored), authored.size(), R"("template": "BoardTestGemB", "position": [0.3, 0.8, 0])");
+  BoardManager* manager = BuildComponent<BoardManager>(json);
+  EXPECT_EQ(Picture(), (BoardTest::Rows{"__", "__"})) << "gems are placed at the first frame, not at creation";
+  EXPECT_TRUE(atReady.empty());
+  h.Step();
+  ASSERT_EQ(atReady.size(), 1u);
+  EXPECT_EQ(atReady[0], (BoardTest::Rows{"B_", "_A"}));
+  EXPECT_EQ(GemAt(0, 1)->transform()->localPosition(), (Vector3{0.3f, 0.8f, 0}));
+  EXPECT_EQ(GemAt(0, 1)->transform()->parent(), manager->transform());
+  h.Step(3);
+  EXPECT_EQ(atReady.size(), 1u) << "raised once";
+}
+
+TEST_F(BoardManagerTest, AGemOutsideTheGridOrOnAMissingCellIsSkippedAndTheBoardIsStillReady) {
+  int ready = 0;
+  GameTest::Listen<> l(BoardManager::BoardReady, [&] { ++ready; });
+  BuildComponent<BoardManager>(BoardTest::AuthoredBoardJson(
+      {"A.", "_x"}, R"({"template": "BoardTestGemB", "position": [5, 0, 0]}, {"template": "BoardTestGemC", "position": [1, 1, 0]},
+                      {"template": "BoardTestGemA", "position": [1, 0, 0]})"));
+  h.Step();
+  EXPECT_EQ(ready, 1);
+  // The gem on the hole is placed as authored (the cell shows), with a warning.
+  EXPECT_EQ(Picture(), (BoardTest::Rows{"A.", "_A"}));
+  EXPECT_TRUE(Cell(1, 0)->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "has no cell at (5, 0); skipped"), 1) << h.LogText();
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "has no cell at (1, 1); skipped"), 1) << h.LogText();
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "lies on the hole at (1, 0)"), 1) << h.LogText();
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+TEST_F(BoardManagerTest, ACellsViewShowsExactlyWhenItIsNotAHole) {
+  BuildAuthoredBoard({"x_"});
+  BoardCell* cell = Cell(0, 0);
+  engine::GameObject* view = cell->transform()->GetChild(0)->gameObject();
+  EXPECT_FALSE(view->activeSelf());
+  cell->SetState(CellState::Empty);
+  EXPECT_TRUE(view->activeSelf());
+  cell->SetState(CellState::None);
+  cell->gameObject()->SetActive(false);
+  view->SetActive(true);
+  cell->gameObject()->SetActive(true);
+  EXPECT_FALSE(view->activeSelf()) << "enabling the cell applies its state";
+  cell->SetContent(Cell(1, 0)->content());  // none: the hole becomes Empty and shows
+  EXPECT_EQ(cell->GetState(), CellState::Empty);
+  EXPECT_TRUE(view->activeSelf());
+  cell->Render(false);
+  EXPECT_EQ(cell->GetState(), CellState::Empty);
+  EXPECT_FALSE(view->activeSelf());
+}
+
+TEST_F(BoardManagerTest, AFollowerSitsAtTheOffsetUntilTheBoardIsReadyThenCentresOnItsAxes) {
+  auto* follower = BuildComponent<Game::BoardFollower>(R"({"name": "Follower", "position": [7, 8, 9],
+      "components": [{"type": "BoardFollower", "fields": {"_targetOffset": [1, 2, 3], "followX": true, "followY": false}}]})");
+  h.Step();
+  EXPECT_EQ(follower->transform()->position(), (Vector3{1, 8, 9}));
+  Build(CellsAt(Rectangle(4, 3), {10, 0, 0}));
+  h.Step(2);
+  EXPECT_EQ(follower->transform()->position(), (Vector3{10 + 2 - 0.5f + 1, 8, 9}));
+
+  // Enabled while a board exists: centred at once.
+  auto* late = BuildComponent<Game::BoardFollower>(R"({"name": "Late",
+      "components": [{"type": "BoardFollower", "fields": {"followX": true, "followY": true}}]})");
+  h.Step();
+  EXPECT_EQ(late->transform()->position(), (Vector3{11.5f, 1, 0}));
+}
+
+}  // namespace
