@@ -48,7 +48,6 @@ class ShippedBoard : public ::testing::Test {
 
   // Boots a development scene and waits for the first input step on a full board.
   void Boot(const std::string& scene) {
-    h.runtime().persistentScene();
     ASSERT_NE(h.LoadScene(scene, true), nullptr) << h.LogText();
     ASSERT_TRUE(h.RunUntil([&] { return AtInput() && Full(); }, 600)) << h.LogText();
   }

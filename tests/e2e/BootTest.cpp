@@ -33,8 +33,6 @@ class Boot : public ::testing::Test {
   void TearDown() override { GameStateManager::GameStateChanged.Leave(stateToken_); }
 
   void Start() {
-    // Made up front: SceneLoader's loops over the scenes create it lazily mid-iteration (reported).
-    h.runtime().persistentScene();
     const std::string first = engine::Project::Current().firstScene();
     ASSERT_FALSE(first.empty());
     ASSERT_NE(h.LoadScene(first, true), nullptr) << h.LogText();

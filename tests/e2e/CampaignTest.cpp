@@ -24,6 +24,7 @@
 #include "game/Turn/Config/TurnConfig.h"
 #include "game/Turn/Managers/TurnQueue.h"
 #include "game/Utils/DataManager.h"
+#include "tests/e2e/ShippedGame.h"
 
 namespace {
 
@@ -34,14 +35,7 @@ using Game::GameStateManager;
 class Campaign : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.UseContent(GQ_CONTENT_DIR);
-    h.runtime().persistentScene();
-    ASSERT_NE(h.LoadScene(engine::Project::Current().firstScene(), true), nullptr) << h.LogText();
-    ASSERT_TRUE(h.RunUntil([] {
-      return GameStateManager::instance && GameStateManager::instance->currentGameState() == GameState::MainMenu &&
-             Game::LevelManager::instance && !Game::LevelManager::instance->IsLoading() &&
-             engine::SceneManager::GetSceneByName("Loader") == nullptr;
-    }, 600)) << h.LogText();
+    ASSERT_TRUE(e2e::BootToMainMenu(h));
     dayToken_ = ChapterManager::DayChanged.Join([this](int d) { days.push_back(d); });
   }
   void TearDown() override { ChapterManager::DayChanged.Leave(dayToken_); }

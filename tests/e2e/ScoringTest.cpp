@@ -37,6 +37,7 @@
 #include "game/Player/Views/PlayerAnimator.h"
 #include "game/Score/Managers/ScoreManager.h"
 #include "game/Turn/Managers/TurnQueue.h"
+#include "tests/e2e/ShippedGame.h"
 
 namespace {
 
@@ -53,14 +54,7 @@ using Path = std::vector<Vector2Int>;
 class Scoring : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.UseContent(GQ_CONTENT_DIR);
-    h.runtime().persistentScene();
-    ASSERT_NE(h.LoadScene(engine::Project::Current().firstScene(), true), nullptr) << h.LogText();
-    ASSERT_TRUE(h.RunUntil([] {
-      return GameStateManager::instance && GameStateManager::instance->currentGameState() == GameState::MainMenu &&
-             Game::LevelManager::instance && !Game::LevelManager::instance->IsLoading() &&
-             engine::SceneManager::GetSceneByName("Loader") == nullptr;
-    }, 600)) << h.LogText();
+    ASSERT_TRUE(e2e::BootToMainMenu(h));
   }
 
   // Into the run, through its days to the first fight, and into that fight's first input step.

@@ -27,7 +27,6 @@ struct BootCase {
 class GameLoaderTest : public GameTest::Fixture, public ::testing::WithParamInterface<BootCase> {
  protected:
   GameLoader* MakeLoader(const std::vector<std::string>& listed, const std::string& activate = "Core") {
-    h.runtime().persistentScene();  // see tests/e2e/BootTest.cpp
     std::string scenes;
     for (auto& name : listed) scenes += fmt::format("{}{{\"sceneName\": \"{}\"}}", scenes.empty() ? "" : ", ", name);
     GameLoader* loader = BuildComponent<GameLoader>(
