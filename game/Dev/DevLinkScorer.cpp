@@ -1,6 +1,10 @@
 #include "game/Dev/DevLinkScorer.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/Combat/Managers/EnemyAttackManager.h"
+#include "game/Enemies/Managers/EnemiesManager.h"
+#include "game/Levels/Managers/FinishLevelController.h"
+#include "game/SpecialEffects/Managers/SpecialEffectsManager.h"
 #include "game/Turn/Managers/TurnQueue.h"
 
 ENGINE_REGISTER(Game::DevLinkScorer);
@@ -13,12 +17,21 @@ void DevLinkScorer::OnDisable() { TurnQueue::TurnStepChanged.Leave(this, &DevLin
 
 void DevLinkScorer::OnTurnStepChanged(TurnStep step) {
   switch (step) {
-    case TurnStep::PlayerAttack:
     case TurnStep::EnemyAttack:
+      // Owned by EnemyAttackManager where the campaign's managers are loaded.
+      if (!EnemyAttackManager::instance) TurnQueue::instance->NextStep();
+      return;
     case TurnStep::PostAttacksSpecialEffect:
+      // Owned by SpecialEffectsManager where the campaign's managers are loaded.
+      if (!SpecialEffectsManager::instance) TurnQueue::instance->NextStep();
+      return;
     case TurnStep::FinishLevelCheck:
+      // Owned by FinishLevelController where the campaign's managers are loaded.
+      if (!FinishLevelController::instance) TurnQueue::instance->NextStep();
+      return;
     case TurnStep::FinishCombatCheck:
-      TurnQueue::instance->NextStep();
+      // Owned by EnemiesManager where the campaign's managers are loaded.
+      if (!EnemiesManager::instance) TurnQueue::instance->NextStep();
       return;
     default:
       return;

@@ -3,9 +3,12 @@
 // so that a board can be played round after round in the window: it goes when the combat turns
 // land. It lives only in the DevBoard scenes.
 //
-// While enabled it listens to TurnQueue::TurnStepChanged: at PlayerAttack, EnemyAttack,
-// PostAttacksSpecialEffect, FinishLevelCheck and FinishCombatCheck it calls NextStep at once, so
-// the next turn starts as soon as the scored link's board has refilled.
+// While enabled it listens to TurnQueue::TurnStepChanged: at EnemyAttack, PostAttacksSpecialEffect,
+// FinishLevelCheck and FinishCombatCheck it calls NextStep at once while their owners
+// (EnemyAttackManager, SpecialEffectsManager, FinishLevelController, EnemiesManager: campaign
+// managers the DevBoard scenes do not load) are absent, so the next turn starts as soon as the
+// hero's action (PlayerAttackManager, PlayerDefenceManager, PlayerHealManager of the Core scene)
+// has ended.
 #include "engine/core/Component.h"
 #include "game/Turn/TurnStep.h"
 

@@ -137,8 +137,14 @@ TEST_F(Scoring, AScriptedLinkIsScoredFliesToTheHeroRefillsTheBoardAndTheTurnReac
 
   std::vector<TurnStep> steps;
   std::vector<int> scores;
-  engine::EventToken s = TurnQueue::TurnStepChanged.Join([&](TurnStep step) { steps.push_back(step); });
-  engine::EventToken c = Game::ScoreManager::ScoreChanged.Join([&](int score) { scores.push_back(score); });
+  int scoreAtAction = -1;  // the score the hero's action starts with (the action then spends it)
+  engine::EventToken s = TurnQueue::TurnStepChanged.Join([&](TurnStep step) {
+    if (step == TurnStep::PlayerAttack && scoreAtAction < 0) scoreAtAction = Game::ScoreManager::instance->playerScore();
+    steps.push_back(step);
+  });
+  engine::EventToken c = Game::ScoreManager::ScoreChanged.Join([&](int score) {
+    if (scoreAtAction < 0) scores.push_back(score);
+  });
 
   engine::Input::InjectPointerDown(ScreenOf(link[0]));
   h.Step();
@@ -180,7 +186,7 @@ TEST_F(Scoring, AScriptedLinkIsScoredFliesToTheHeroRefillsTheBoardAndTheTurnReac
   for (int i = 1; i <= n; ++i) expected.push_back(i);
   expected.push_back(n);
   EXPECT_EQ(scores, expected);
-  EXPECT_EQ(Game::ScoreManager::instance->playerScore(), n);
+  EXPECT_EQ(scoreAtAction, n);
 
   // Each gem's picture flew from the board to the hero: it set out from a linked gem and, back in
   // its pool, rests where it landed.

@@ -1,0 +1,11 @@
+#include "game/SpecialEffects/DodgeEffect.h"
+
+#include "engine/data/TypeRegistry.h"
+
+ENGINE_REGISTER(Game::DodgeEffect);
+
+namespace Game {
+
+void DodgeEffect::Describe(engine::Fields<DodgeEffect> f) { f.Add("dodgesLeft", &DodgeEffect::dodgesLeft); }
+
+}  // namespace Game
