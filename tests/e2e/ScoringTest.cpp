@@ -37,6 +37,7 @@
 #include "game/Player/Views/PlayerAnimator.h"
 #include "game/Score/Managers/ScoreManager.h"
 #include "game/Turn/Managers/TurnQueue.h"
+#include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/ShippedGame.h"
 
 namespace {
@@ -49,71 +50,18 @@ using Game::GameStateManager;
 using Game::Gem;
 using Game::TurnQueue;
 using Game::TurnStep;
-using Path = std::vector<Vector2Int>;
+using e2e::At;
+using e2e::FindLink;
+using e2e::Path;
+using e2e::ScreenOf;
 
 class Scoring : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(e2e::BootToMainMenu(h));
   }
+  static const Game::BoardGrid& board() { return e2e::Board(); }
 
-  // Into the run, through its days to the first fight, and into that fight's first input step.
-  void StartFight() {
-    GameStateManager::instance->ChangeState(GameState::Gameplay);
-    auto& chapter = *Game::ChapterManager::instance;
-    const int days = static_cast<int>(Game::LevelManager::instance->GetCurrentLevelConfig()->chapter->days.size());
-    for (int d = 0; d < days && !dynamic_cast<Game::CombatEvent*>(chapter.dayEvent()); ++d) {
-      chapter.FinishDay();
-      h.Step();
-    }
-    ASSERT_NE(dynamic_cast<Game::CombatEvent*>(chapter.dayEvent()), nullptr) << "the chapter has a fight";
-    Game::GameModeManager::instance->ChangeGameMode(Game::GameMode::Combat);
-    ASSERT_TRUE(h.RunUntil([&] { return At(TurnStep::PlayerInput) && Full(); }, 600)) << h.LogText();
-  }
-
-  static bool At(TurnStep step) { return TurnQueue::instance && TurnQueue::instance->CurrentStep() == step; }
-  static const Game::BoardGrid& board() { return Game::BoardManager::instance->board; }
-  static bool Full() {
-    if (!Game::BoardManager::instance) return false;
-    for (int x = 0; x < board().width(); ++x)
-      for (int y = 0; y < board().height(); ++y) {
-        Game::BoardCell* cell = board()(x, y);
-        if (!cell || cell->GetState() == CellState::None) continue;
-        Gem* gem = cell->content();
-        if (!gem || gem->transform()->position() != cell->transform()->position()) return false;
-      }
-    return true;
-  }
-  // The longest same-type path of neighbours up to `length` gems found first on the board.
-  static Path FindLink(int length) {
-    std::function<bool(Path&, size_t)> grow = [&](Path& path, size_t want) {
-      if (path.size() == want) return true;
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) {
-          const Vector2Int next{path.back().x + dx, path.back().y + dy};
-          Game::BoardCell* cell = board()(next);
-          if (!cell || !cell->content() || cell->content()->gemType != board()(path[0])->content()->gemType) continue;
-          if (std::find(path.begin(), path.end(), next) != path.end()) continue;
-          path.push_back(next);
-          if (grow(path, want)) return true;
-          path.pop_back();
-        }
-      return false;
-    };
-    for (size_t want = static_cast<size_t>(length); want >= 2; --want)
-      for (int x = 0; x < board().width(); ++x)
-        for (int y = 0; y < board().height(); ++y) {
-          if (board().StateAt(x, y) != CellState::Full) continue;
-          Path path{{x, y}};
-          if (grow(path, want)) return path;
-        }
-    return {};
-  }
-  static Vector2 ScreenOf(engine::Vector3 world) {
-    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
-  static Vector2 ScreenOf(Vector2Int cell) { return ScreenOf(board()(cell)->transform()->position()); }
   int Played(const std::string& clip) {
     const auto& played = engine::Audio::Get().recorder()->played();
     return static_cast<int>(std::count_if(played.begin(), played.end(), [&](auto& p) { return p.clip == clip; }));
@@ -123,7 +71,7 @@ class Scoring : public ::testing::Test {
 };
 
 TEST_F(Scoring, AScriptedLinkIsScoredFliesToTheHeroRefillsTheBoardAndTheTurnReachesTheHerosAction) {
-  StartFight();
+  ASSERT_TRUE(e2e::StartFight(h));
   engine::Ref<Game::Player> hero = Game::PlayerManager::instance->GetPlayer();
   ASSERT_TRUE(hero) << "the level scene holds the hero";
   auto* animator = hero->GetComponent<Game::PlayerAnimator>();
@@ -146,15 +94,10 @@ TEST_F(Scoring, AScriptedLinkIsScoredFliesToTheHeroRefillsTheBoardAndTheTurnReac
     if (scoreAtAction < 0) scores.push_back(score);
   });
 
-  engine::Input::InjectPointerDown(ScreenOf(link[0]));
-  h.Step();
-  for (size_t i = 1; i < link.size(); ++i) {
-    engine::Input::InjectPointerMove(ScreenOf(link[i]));
-    h.Step();
-  }
+  e2e::DragAlong(h, link);
   ASSERT_EQ(Game::GemInputController::instance->pickedUpGems.size(), link.size());
   const int hitsBefore = Played("GemHitPlayer");
-  engine::Input::InjectPointerUp(ScreenOf(link.back()));
+  e2e::Release(link);
 
   // Follow every flying picture under the game panel to where it lands, and the hero's figure
   // and shield, frame by frame, until the hero's action.
@@ -208,7 +151,7 @@ TEST_F(Scoring, AScriptedLinkIsScoredFliesToTheHeroRefillsTheBoardAndTheTurnReac
   EXPECT_TRUE(biggestFigure > 1.0f || biggestShield > 0.0f) << "the hero's figure or shield grew";
 
   // The board refilled to full.
-  EXPECT_TRUE(Full());
+  EXPECT_TRUE(e2e::BoardFull());
   for (Vector2Int p : link) EXPECT_EQ(board()(p)->GetState(), CellState::Full);
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }

@@ -1,0 +1,170 @@
+// Plays whole fights of the shipped campaign headless from the loader scene: a scripted player
+// links gems turn after turn until the wave is dead, or until the hero dies; and a screenshot of
+// a fight with an attack in flight, drawn by the SDL backend offscreen.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Find.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Combat/Managers/PlayerAttackManager.h"
+#include "game/Combat/Views/ArrowEffects.h"
+#include "game/Enemies/Enemy.h"
+#include "game/Enemies/Managers/EnemiesManager.h"
+#include "game/Health/Health.h"
+#include "game/Input/Managers/GemInputController.h"
+#include "game/Player/Managers/PlayerManager.h"
+#include "game/Player/Player.h"
+#include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/ShippedGame.h"
+
+namespace {
+
+using Game::GameMode;
+using Game::GameState;
+using Game::TurnStep;
+
+class Fight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(e2e::BootToMainMenu(h));
+    won_ = Game::EnemiesManager::CombatWon.Join([this](const Game::EnemyList&) { ++wins; });
+  }
+  void TearDown() override { Game::EnemiesManager::CombatWon.Leave(won_); }
+
+  static Game::Health& HeroHealth() {
+    return *Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>();
+  }
+  static bool Over() {
+    return Game::GameModeManager::instance->currentGameMode() != GameMode::Combat ||
+           Game::GameStateManager::instance->currentGameState() != GameState::Gameplay;
+  }
+  static bool IsAttack(const Game::GemTypeConfig& type) {
+    return type.name() != "GemHeal" && type.name() != "GemDefence";
+  }
+
+  // One turn of the scripted player: at the input step on a resting board it links the longest
+  // attack group it finds (a heal group when the hero is low), and the turn plays out until the
+  // next input step or the fight's end. False when the turn did not come round again.
+  bool PlayTurn() {
+    const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
+    e2e::Path link = low ? e2e::FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : e2e::Path{};
+    if (link.size() < 3) link = e2e::FindLink(6, IsAttack);
+    if (link.empty()) link = e2e::FindLink(6);
+    if (link.empty()) return false;
+    e2e::DragAlong(h, link);
+    e2e::Release(link);
+    h.Step();
+    return h.RunUntil([] { return Over() || (e2e::At(TurnStep::PlayerInput) && e2e::BoardFull()); }, 60 * 60);
+  }
+
+  engine::testing::Harness h;
+  int wins = 0;
+
+ private:
+  engine::EventToken won_ = 0;
+};
+
+TEST_F(Fight, LinkingAttackGroupsKillsTheWaveAndTheFightIsWonBackInTheStory) {
+  ASSERT_TRUE(e2e::StartFight(h));
+  const Game::EnemyList wave = Game::EnemiesManager::instance->enemies;
+  ASSERT_FALSE(wave.empty());
+  int attacks = 0;
+  engine::EventToken shots = Game::PlayerAttackManager::PlayerAttackStarted.Join([&](Game::Enemy*, int) { ++attacks; });
+  int turns = 0;
+  while (!Over() && turns < 60) {
+    ASSERT_TRUE(PlayTurn()) << "turn " << turns << "\n" << h.LogText();
+    ++turns;
+  }
+  Game::PlayerAttackManager::PlayerAttackStarted.Leave(shots);
+
+  EXPECT_EQ(wins, 1) << "after " << turns << " turns\n" << h.LogText();
+  EXPECT_EQ(Game::GameModeManager::instance->currentGameMode(), GameMode::Story);
+  EXPECT_EQ(Game::GameStateManager::instance->currentGameState(), GameState::Gameplay);
+  EXPECT_GT(HeroHealth().currentHealth(), 0);
+  EXPECT_GE(attacks, static_cast<int>(wave.size()));
+  EXPECT_TRUE(Game::EnemiesManager::instance->enemies.empty()) << "the dead wave is gone";
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+TEST_F(Fight, TheEnemiesKillAWeakHeroAndTheLevelIsFailed) {
+  ASSERT_TRUE(e2e::StartFight(h));
+  HeroHealth().SetCurrentHealth(1);
+  int turns = 0;
+  while (!Over() && turns < 10) {
+    ASSERT_TRUE(PlayTurn()) << "turn " << turns << "\n" << h.LogText();
+    ++turns;
+  }
+  EXPECT_EQ(turns, 1) << "the first enemy hit kills the hero";
+  EXPECT_EQ(HeroHealth().currentHealth(), 0);
+  EXPECT_EQ(Game::GameStateManager::instance->currentGameState(), GameState::GameOver);
+  EXPECT_EQ(Game::GameStateManager::instance->currentGameResult(), Game::GameResult::Failure);
+  EXPECT_EQ(wins, 0);
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb PixelAt(SDL_Surface* s, engine::Vector2 screen) {
+  const int x = static_cast<int>(screen.x), y = s->h - 1 - static_cast<int>(screen.y);
+  Uint32 px = 0;
+  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+  return {r, g, b};
+}
+
+TEST_F(Fight, AScreenshotMidFightShowsTheBoardTheHeroTheEnemiesAndAFlyingArrow) {
+  engine::SdlBackend backend{engine::SdlBackend::Mode::Offscreen};
+  ASSERT_TRUE(backend.Open({}));
+  engine::RenderSystem::Get().SetBackend(&backend);
+  ASSERT_TRUE(e2e::StartFight(h));
+  const e2e::Path link = e2e::FindLink(6, IsAttack);
+  ASSERT_GE(link.size(), 2u);
+  e2e::DragAlong(h, link);
+  e2e::Release(link);
+  ASSERT_TRUE(h.RunUntil([] { return e2e::At(TurnStep::PlayerAttack); }, 600)) << h.LogText();
+  Game::ArrowEffects* arrow = nullptr;
+  ASSERT_TRUE(h.RunUntil([&] { return (arrow = engine::FindFirstObjectByType<Game::ArrowEffects>()) != nullptr; }, 120));
+  h.Step(4);  // well into its flight
+
+  const std::string path = (std::filesystem::path(GQ_BUILD_DIR) / "fight.png").string();
+  ASSERT_TRUE(backend.SaveScreenshot(path)) << h.LogText();
+  SDL_Surface* shot = IMG_Load(path.c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  // The background is one flat colour; each fighter and the arrow cover it where they stand.
+  const Rgb background = PixelAt(shot, {4, static_cast<float>(shot->h) - 4});
+  auto drawn = [&](engine::Vector3 world) {
+    int n = 0;
+    const engine::Vector2 c = e2e::ScreenOf(world);
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx) {
+        const Rgb p = PixelAt(shot, {c.x + dx, c.y + dy});
+        n += p.r != background.r || p.g != background.g || p.b != background.b;
+      }
+    return n;
+  };
+  EXPECT_GT(drawn(Game::PlayerManager::instance->GetPlayer()->transform()->position() + engine::Vector3{0, 0.5f, 0}), 40)
+      << "the hero";
+  for (const auto& enemy : Game::EnemiesManager::instance->enemies)
+    EXPECT_GT(drawn(enemy->transform()->position() + engine::Vector3{0, 0.2f, 0}), 40) << "an enemy";
+  EXPECT_GT(drawn(arrow->transform()->position()), 10) << "the arrow in flight";
+  std::set<Uint32> colours;
+  for (int y = 0; y < shot->h; y += 3)
+    for (int x = 0; x < shot->w; x += 3) {
+      const Rgb p = PixelAt(shot, {static_cast<float>(x), static_cast<float>(shot->h - 1 - y)});
+      colours.insert(static_cast<Uint32>(p.r << 16 | p.g << 8 | p.b));
+    }
+  EXPECT_GT(colours.size(), 25u) << "a board of distinct gems";
+  SDL_FreeSurface(shot);
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+  engine::RenderSystem::Get().SetBackend(nullptr);
+}
+
+}  // namespace
