@@ -19,6 +19,10 @@
 
 namespace Game {
 
+namespace {
+constexpr const char* kDodgeMove = "Dodge";
+}  // namespace
+
 int EnemyHit::HitDamage(int damage, int defence, bool fullDefence) {
   // clamp(damage, 0, defence) with a negative defence treated as 0, so the clamp is well formed.
   const int absorbed = std::clamp(damage, 0, std::max(defence, 0));
@@ -35,9 +39,13 @@ int EnemyHit::Land(Enemy& enemy, Player& hero) {
 
   if (auto* dodge = heroObject.GetComponent<DodgeEffect>(); dodge && dodge->dodgesLeft >= 1) {
     dodge->dodgesLeft -= 1;
+    // A dodge still under way is finished first (the hero back in its place): the new move reads
+    // its start when it begins, and from a point mid-dodge the hero would end up off its place.
+    engine::Tween::CompleteAll(heroObject.transform(), kDodgeMove);
     engine::TransformTween::MoveBy(heroObject.transform(), engine::Vector3{-0.25f, 0.0f, 0.0f}, 0.3f)
         .SetEase(engine::Ease::OutCubic)
-        .SetLoops(2, engine::LoopType::Yoyo);
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetName(kDodgeMove);
     d = 0;
   }
   if (auto* immunity = heroObject.GetComponent<ImmunityEffect>()) {

@@ -10,11 +10,12 @@
 //
 // Land(enemy, hero), in this order: the damage d from the enemy's enemyConfig.damage and the
 // hero's Defence read now; a DodgeEffect with dodgesLeft >= 1 loses one, the hero makes a dodge
-// move (-0.25 along x over 0.3 s, OutCubic, out and back) and d = 0; then an ImmunityEffect with
-// turnsRemaining > 0 gives d = 0, or else one with hitsRemaining >= 1 loses one and gives d = 0
-// (so one hit may use both a dodge and an immunity hit); the hero's health becomes current - d
-// through its setter (DamageReceived(d) even for 0). Returns d. The caller shows the particle and
-// raises Enemy::EnemyAttacked.
+// move (-0.25 along x over 0.3 s, OutCubic, out and back; a dodge move still under way is
+// completed first, so overlapping dodges leave the hero where it stood) and d = 0; then an
+// ImmunityEffect with turnsRemaining > 0 gives d = 0, or else one with hitsRemaining >= 1 loses
+// one and gives d = 0 (so one hit may use both a dodge and an immunity hit); the hero's health
+// becomes current - d through its setter (DamageReceived(d) even for 0). Returns d. The caller
+// shows the particle and raises Enemy::EnemyAttacked.
 //
 // AimPoint(hero): where a hit or an arrow lands: the hero's world position + up * u + right * 0.5,
 // u a uniform draw from [0.5, 1.25].
