@@ -79,8 +79,7 @@ TEST_F(Campaign, TheFirstChapterRunsDayByDayIntoAFightWhoseWaveWalksInBeforeTheF
   EXPECT_EQ(Game::TurnQueue::instance->CurrentStep(), Game::TurnStep::PlayerInput);
   EXPECT_NE(wave.enemies[0]->transform()->position(), start) << "the wave walked in";
   for (auto& enemy : wave.enemies) EXPECT_GT(enemy->health().currentHealth(), 0);
-  // Until the hero's managers ship, the spawn reports the missing loop factor inputs (and uses 1).
-  EXPECT_EQ(h.errors(), h.errors("the loop factor needs")) << h.LogText();
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
 
   // The hero dies: the next level check ends the level in defeat.
   engine::Ref<Game::Player> hero = Game::PlayerManager::instance ? Game::PlayerManager::instance->GetPlayer()

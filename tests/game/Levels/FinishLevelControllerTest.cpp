@@ -125,4 +125,14 @@ TEST_F(FinishLevelTest, WithoutAHeroTheLoseTestIsFalseAndLogged) {
   EXPECT_EQ(current(), TurnStep::PlayerInput) << "without a hero the fight goes on";
 }
 
+TEST_F(FinishLevelTest, WithoutAChapterManagerTheWinTestIsFalseAndLogged) {
+  Fight(2);
+  engine::Object::Destroy(&chapters());
+  h.Step();
+  EXPECT_FALSE(FinishLevelController::instance->WinConditionsMet());
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "there is no chapter manager to test for victory"), 1) << h.LogText();
+  PlayTurn();
+  EXPECT_EQ(current(), TurnStep::PlayerInput) << "without a chapter the fight goes on";
+}
+
 }  // namespace
