@@ -19,8 +19,6 @@
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/Gems/Config/GemEffectConfig.h"
 #include "game/Gems/Config/GemTypeConfig.h"
-#include "game/Board/Views/BoardCell.h"
-#include "game/Gems/Views/Gem.h"
 #include "game/Health/Health.h"
 #include "game/Input/Managers/GemInputController.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
@@ -90,12 +88,13 @@ void PlayerAttackManager::OnTurnStepChanged(TurnStep currentStep) {
 }
 
 engine::Routine PlayerAttackManager::PerformALlAttacksCoroutine() {
-  const std::vector<engine::Ref<Gem>>& link = GemInputController::instance->pickedUpGems;
-  if (link.empty() || !link.front()) {
+  // The link's type, not its first gem: a scored gem that was placed in the level (not a pooled
+  // copy) is destroyed by the scoring, and the turn must still be taken.
+  engine::Ref<GemTypeConfig> type = GemInputController::instance->LinkGemType();
+  if (!type) {
     engine::Log::Warning("PlayerAttackManager: no linked gem at the PlayerAttack step");
     co_return;
   }
-  engine::Ref<GemTypeConfig> type = link.front()->gemType;
   bool mine = false;
   for (const engine::Ref<GemTypeConfig>& t : _attackGemTypes) mine = mine || (t && t == type);
   if (!mine) co_return;

@@ -5,12 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Sequence.h"
-#include "game/Board/Views/BoardCell.h"
 #include "game/Combat/CombatFormulas.h"
 #include "game/Defence/Defence.h"
 #include "game/Gems/Config/GemEffectConfig.h"
 #include "game/Gems/Config/GemTypeConfig.h"
-#include "game/Gems/Views/Gem.h"
 #include "game/Input/Managers/GemInputController.h"
 #include "game/Perks/Managers/PerkManager.h"
 #include "game/Player/Config/PlayerConfig.h"
@@ -26,10 +24,11 @@ ENGINE_REGISTER(Game::PlayerDefenceManager);
 namespace Game {
 
 namespace {
+// The link's type is kept by the input controller also when its first gem was destroyed by the
+// scoring (a gem placed in the level rather than a pooled copy).
 bool LinkIsOneOf(const std::vector<engine::Ref<GemTypeConfig>>& types, engine::Ref<GemTypeConfig>& type) {
-  const std::vector<engine::Ref<Gem>>& link = GemInputController::instance->pickedUpGems;
-  if (link.empty() || !link.front()) return false;
-  type = link.front()->gemType;
+  type = GemInputController::instance->LinkGemType();
+  if (!type) return false;
   for (const engine::Ref<GemTypeConfig>& t : types) {
     if (t && t == type) return true;
   }

@@ -4,9 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Sequence.h"
-#include "game/Board/Views/BoardCell.h"
 #include "game/Gems/Config/GemTypeConfig.h"
-#include "game/Gems/Views/Gem.h"
 #include "game/Health/Health.h"
 #include "game/Input/Managers/GemInputController.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
@@ -27,9 +25,10 @@ void PlayerHealManager::OnDisable() { TurnQueue::TurnStepChanged.Leave(this, &Pl
 
 void PlayerHealManager::OnTurnStepChanged(TurnStep currentStep) {
   if (currentStep != TurnStep::PlayerAttack) return;
-  const std::vector<engine::Ref<Gem>>& link = GemInputController::instance->pickedUpGems;
-  if (link.empty() || !link.front()) return;
-  engine::Ref<GemTypeConfig> type = link.front()->gemType;
+  // The link's type, also when its first gem was destroyed by the scoring (a gem placed in the
+  // level rather than a pooled copy).
+  engine::Ref<GemTypeConfig> type = GemInputController::instance->LinkGemType();
+  if (!type) return;
   for (const engine::Ref<GemTypeConfig>& t : _healGemTypes) {
     if (t && t == type) {
       Heal();
