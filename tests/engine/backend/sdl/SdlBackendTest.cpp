@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Content.h"
 #include "engine/render/Camera.h"
@@ -150,6 +151,61 @@ TEST_F(SdlScreens, TheDemoSceneRendersSomethingOfEachKind) {
   EXPECT_EQ(h.errors() - h.errors("unknown asset type"), 0) << h.LogText();
   SDL_FreeSurface(shot);
   Content::SetRoot(previous);
+}
+
+// The game in a real window under a virtual X server: it plays the demo scene for a few frames
+// and writes a screenshot (kept as build/<preset>/window_demo.png), whose still shapes show the
+// colours the offscreen renderer draws at the same places.
+TEST_F(SdlScreens, TheGameWindowUnderXvfbShowsTheDemoScenesShapesWhereTheyStand) {
+#if !defined(GQ_GEMROAD) || !defined(GQ_XVFB_RUN)
+  GTEST_SKIP() << "built without the game or xvfb-run (or with the sanitizers)";
+#else
+  const std::string png = OutputPath("window_demo.png");
+  std::filesystem::remove(png);
+  const std::string command = fmt::format("'{}' -a '{}' --scene EngineDemo --frames 20 --screenshot '{}' --data-dir '{}'",
+                                          GQ_XVFB_RUN, GQ_GEMROAD, png, OutputPath("window-test-data"));
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  SDL_Surface* window = IMG_Load(png.c_str());
+  ASSERT_NE(window, nullptr) << IMG_GetError();
+
+  std::filesystem::path previous = Content::root();
+  Content::SetRoot(GQ_CONTENT_DIR);
+  std::vector<std::unique_ptr<GameObject>> roots;
+  ASSERT_TRUE(ReadSceneFile("EngineDemo", roots)) << h.LogText();
+  for (auto& root : roots) GameObject::Place(std::move(root), nullptr, h.scene());
+  h.Step(10);
+  SDL_Surface* offscreen = Shoot("engine_demo_reference.png");
+  ASSERT_NE(offscreen, nullptr);
+  ASSERT_EQ(window->w, offscreen->w);
+  ASSERT_EQ(window->h, offscreen->h);
+
+  const Rgba background = At(offscreen, 4, 480);
+  int shapes = 0;
+  for (auto& root : h.scene()->roots()) {
+    if (root->name() != "Shapes") continue;
+    for (int i = 0; i < root->transform()->childCount(); ++i) {
+      Transform* shape = root->transform()->GetChild(i);
+      // Five points across the shape (a ring's centre is empty).
+      int drawn = 0;
+      for (float dx : {-0.55f, -0.3f, 0.0f, 0.3f, 0.55f}) {
+        const Vector3 offset{dx, 0, 0};
+        const Vector3 p = Camera::main()->WorldToScreenPoint(shape->position() + offset);
+        const int x = static_cast<int>(p.x), y = window->h - 1 - static_cast<int>(p.y);
+        const Rgba expected = At(offscreen, x, y), seen = At(window, x, y);
+        drawn += !Near(expected, background.r, background.g, background.b);
+        EXPECT_TRUE(Near(seen, expected.r, expected.g, expected.b))
+            << shape->name() << ": " << Describe(seen) << " in the window, " << Describe(expected) << " offscreen";
+      }
+      EXPECT_GE(drawn, 2) << shape->name() << " is drawn";
+      ++shapes;
+    }
+  }
+  EXPECT_EQ(shapes, 8);
+  EXPECT_TRUE(Near(At(window, 4, 480), background.r, background.g, background.b)) << "background";
+  SDL_FreeSurface(window);
+  SDL_FreeSurface(offscreen);
+  Content::SetRoot(previous);
+#endif
 }
 
 TEST(SdlWindow, OpensPollsAndPresentsWithoutADisplay) {
