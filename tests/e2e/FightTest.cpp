@@ -10,6 +10,8 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Find.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Combat/Managers/PlayerAttackManager.h"
 #include "game/Combat/Views/ArrowEffects.h"
@@ -19,6 +21,11 @@
 #include "game/Input/Managers/GemInputController.h"
 #include "game/Player/Managers/PlayerManager.h"
 #include "game/Player/Player.h"
+#include "game/SpecialEffects/DOTEffect.h"
+#include "game/SpecialEffects/FireDOTEffect.h"
+#include "game/SpecialEffects/GetOrAddEffect.h"
+#include "game/SpecialEffects/Views/DOTEffectIcon.h"
+#include "game/SpecialEffects/Views/FireDOTEffectIcon.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/ShippedGame.h"
 
@@ -104,6 +111,38 @@ TEST_F(Fight, TheEnemiesKillAWeakHeroAndTheLevelIsFailed) {
   EXPECT_EQ(Game::GameStateManager::instance->currentGameState(), GameState::GameOver);
   EXPECT_EQ(Game::GameStateManager::instance->currentGameResult(), Game::GameResult::Failure);
   EXPECT_EQ(wins, 0);
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+TEST_F(Fight, AnEnemyUnderPoisonAndFireShowsTheTurnsEachHasLeftAndTheOthersShowNone) {
+  ASSERT_TRUE(e2e::StartFight(h));
+  const Game::EnemyList wave = Game::EnemiesManager::instance->enemies;
+  ASSERT_GE(wave.size(), 2u);
+  for (const auto& enemy : wave) enemy->health().SetMaxHealth(1000), enemy->health().SetCurrentHealth(1000);
+  auto& poison = Game::GetOrAddEffect<Game::DOTEffect>(*wave[0]->gameObject());
+  poison.damage = 1;
+  poison.turnsRemaining = poison.maxTurns = 3;
+  auto& fire = Game::GetOrAddEffect<Game::FireDOTEffect>(*wave[0]->gameObject());
+  fire.damage = 1;
+  fire.turnsRemaining = 2;
+  HeroHealth().SetMaxHealth(1000);
+  HeroHealth().SetCurrentHealth(1000);
+  ASSERT_TRUE(PlayTurn()) << h.LogText();
+
+  // Shown: the group is opaque and its label holds the turns left after this turn's tick.
+  auto shown = [](engine::Component* icon) -> std::string {
+    if (icon->GetComponent<engine::CanvasGroup>()->alpha < 1) return "hidden";
+    return icon->GetComponentInChildren<engine::Text>()->text;
+  };
+  EXPECT_EQ(shown(wave[0]->GetComponentInChildren<Game::DOTEffectIcon>()), "2");
+  EXPECT_EQ(shown(wave[0]->GetComponentInChildren<Game::FireDOTEffectIcon>()), "1");
+  for (size_t i = 1; i < wave.size(); ++i) {
+    EXPECT_EQ(shown(wave[i]->GetComponentInChildren<Game::DOTEffectIcon>()), "hidden");
+    EXPECT_EQ(shown(wave[i]->GetComponentInChildren<Game::FireDOTEffectIcon>()), "hidden");
+  }
+  ASSERT_TRUE(PlayTurn()) << h.LogText();
+  EXPECT_EQ(shown(wave[0]->GetComponentInChildren<Game::DOTEffectIcon>()), "1");
+  EXPECT_EQ(shown(wave[0]->GetComponentInChildren<Game::FireDOTEffectIcon>()), "hidden") << "the fire burnt out";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 

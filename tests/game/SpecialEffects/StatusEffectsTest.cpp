@@ -1,7 +1,13 @@
 // The status effects and their per-turn tick: damage over time (with the spread from a killed
-// enemy), fire, the temporary enemy damage change and the hero's immunity count-down.
+// enemy), fire, the temporary enemy damage change and the hero's immunity count-down; and the
+// two icons that show an enemy's remaining damage-over-time and fire turns.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/Combat/Managers/PlayerAttackManager.h"
 #include "game/Enemies/Enemy.h"
 #include "game/Health/Health.h"
 #include "game/Perks/PerkEffectType.h"
@@ -12,6 +18,8 @@
 #include "game/SpecialEffects/GetOrAddEffect.h"
 #include "game/SpecialEffects/ImmunityEffect.h"
 #include "game/SpecialEffects/Managers/SpecialEffectsManager.h"
+#include "game/SpecialEffects/Views/DOTEffectIcon.h"
+#include "game/SpecialEffects/Views/FireDOTEffectIcon.h"
 #include "tests/game/SpecialEffects/FightWorld.h"
 
 namespace {
@@ -202,6 +210,96 @@ TEST_F(StatusEffects, AtTheEffectStepTheManagerTicksAndAdvancesTheTurn) {
   h.RunUntil([&] { return queue().CurrentStep() != Game::TurnStep::EnemyAttack; });
   EXPECT_EQ(queue().CurrentStep(), Game::TurnStep::FinishLevelCheck) << "the effect step was advanced";
   EXPECT_EQ(e.health().currentHealth(), 14);
+}
+
+// ---- icons ----
+
+// A melee enemy (0 damage) whose interface carries both icons, each on its own object with an
+// overlay group and, one level further down, its label.
+class EffectIcons : public StatusEffects {
+ protected:
+  EffectIcons() {
+    enemy = BuildComponent<Enemy>(R"({"name": "Enemy", "position": [2, 0, 0], "components": [{"type": "Health"},
+      {"type": "Defence"}, {"type": "MeleeEnemy", "fields": {"enemyConfig": {"maxHealth": 50, "damage": 0,
+        "attacksPerTurn": 1}, "movementTime": 0.1, "attackTime": 0.1, "delayBetweenAttacks": 0.1,
+        "delayAfterAttacks": 0.1, "hitParticle": {"template": "Crate"}}}],
+      "children": [{"name": "Ui", "children": [
+        {"name": "DotIcon", "components": [{"type": "CanvasGroup"}, {"type": "DOTEffectIcon"}],
+         "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
+        {"name": "FireIcon", "components": [{"type": "CanvasGroup"}, {"type": "FireDOTEffectIcon"}],
+         "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]}]})");
+    wave().emplace_back(enemy);
+    dotIcon = enemy->GetComponentInChildren<Game::DOTEffectIcon>();
+    fireIcon = enemy->GetComponentInChildren<Game::FireDOTEffectIcon>();
+  }
+
+  // What an icon shows: its label's text while its group is shown, "hidden" otherwise.
+  static std::string Shown(const engine::Component& icon) {
+    const auto& group = *icon.GetComponent<engine::CanvasGroup>();
+    if (group.alpha == 0 && !group.interactable && !group.blocksRaycasts) return "hidden";
+    if (group.alpha != 1 || !group.interactable || !group.blocksRaycasts) return "half shown";
+    return icon.GetComponentInChildren<engine::Text>()->text;
+  }
+  std::string DotIcon() const { return Shown(*dotIcon); }
+  std::string FireIcon() const { return Shown(*fireIcon); }
+
+  // One turn from wherever the queue rests: on to EnemyAttack, then until the effect step has
+  // ticked and moved on.
+  void PlayEnemyTurn() {
+    do queue().NextStep();
+    while (queue().CurrentStep() != Game::TurnStep::EnemyAttack);
+    ASSERT_TRUE(h.RunUntil([&] { return queue().CurrentStep() != Game::TurnStep::EnemyAttack; }, 1000, 0.01f));
+  }
+
+  Enemy* enemy = nullptr;
+  Game::DOTEffectIcon* dotIcon = nullptr;
+  Game::FireDOTEffectIcon* fireIcon = nullptr;
+};
+
+TEST_F(EffectIcons, EachIconShowsItsEffectsTurnsFromTheAttacksEndAndHidesOnTheStepThatRemovesIt) {
+  EXPECT_EQ(DotIcon(), "hidden");
+  EXPECT_EQ(FireIcon(), "hidden");
+
+  // A hero attack sets a two-turn damage over time; the icon shows it once the sequence has ended.
+  Dot(*enemy, 3, 2);
+  EXPECT_EQ(DotIcon(), "hidden");
+  Game::PlayerAttackManager::AttackSequenceEnded.Raise();
+  EXPECT_EQ(DotIcon(), "2");
+  EXPECT_EQ(FireIcon(), "hidden");
+
+  // A fire of two turns is set later; a turn step shows it.
+  PlayEnemyTurn();
+  EXPECT_EQ(DotIcon(), "1") << "after the turn's tick";
+  FireDOTEffect& fire = GetOrAddEffect<FireDOTEffect>(*enemy->gameObject());
+  fire.damage = 1;
+  fire.turnsRemaining = 2;
+  queue().NextStep();
+  EXPECT_EQ(FireIcon(), "2");
+
+  // The tick that removes the damage over time hides its icon at once, although the removed
+  // effect stays on the object until the end of the frame.
+  PlayEnemyTurn();
+  EXPECT_EQ(DotIcon(), "hidden");
+  EXPECT_EQ(FireIcon(), "1");
+  EXPECT_EQ(enemy->health().currentHealth(), 50 - 3 - 3 - 1);
+  PlayEnemyTurn();
+  EXPECT_EQ(FireIcon(), "hidden");
+  EXPECT_EQ(Find<FireDOTEffect>(*enemy), nullptr);
+}
+
+TEST_F(EffectIcons, AnIconAlsoFindsAnEffectOnItsOwnObjectAndADestroyedIconHearsNoMore) {
+  FireDOTEffect& own = GetOrAddEffect<FireDOTEffect>(*fireIcon->gameObject());
+  own.turnsRemaining = 4;
+  Game::PlayerAttackManager::AttackSequenceEnded.Raise();
+  EXPECT_EQ(FireIcon(), "4");
+  EXPECT_EQ(DotIcon(), "hidden");
+
+  // The fight is won and the wave destroyed: later announcements reach no icon.
+  wave().clear();
+  engine::Object::Destroy(enemy->gameObject());
+  h.Step();
+  Game::PlayerAttackManager::AttackSequenceEnded.Raise();
+  queue().NextStep();
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "game/SpecialEffects/Views/EffectTurnsIcon.h"
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/Combat/Managers/PlayerAttackManager.h"
+#include "game/Turn/Managers/TurnQueue.h"
+#include "game/Utils/MirovanExtensionMethods.h"
+
+namespace Game {
+
+void EffectTurnsIcon::Awake() {
+  _canvasGroup = GetComponent<engine::CanvasGroup>();
+  MirovanExtensionMethods::SetActive(*_canvasGroup, false);
+  _text = GetComponentInChildren<engine::Text>();
+  PlayerAttackManager::AttackSequenceEnded.Join(this, &EffectTurnsIcon::AttackSequenceEnded);
+  TurnQueue::TurnStepChanged.Join(this, &EffectTurnsIcon::TurnQueueOnTurnStepChanged);
+  MirovanExtensionMethods::SetActive(*_canvasGroup, false);
+}
+
+void EffectTurnsIcon::OnDestroy() {
+  PlayerAttackManager::AttackSequenceEnded.Leave(this, &EffectTurnsIcon::AttackSequenceEnded);
+  TurnQueue::TurnStepChanged.Leave(this, &EffectTurnsIcon::TurnQueueOnTurnStepChanged);
+}
+
+void EffectTurnsIcon::TurnQueueOnTurnStepChanged(TurnStep) { Check(); }
+
+void EffectTurnsIcon::AttackSequenceEnded() { Check(); }
+
+void EffectTurnsIcon::Check() {
+  const std::optional<int> turns = EffectTurns();
+  if (turns && _text) _text->text = std::to_string(*turns);
+  MirovanExtensionMethods::SetActive(*_canvasGroup, turns.has_value());
+}
+
+}  // namespace Game

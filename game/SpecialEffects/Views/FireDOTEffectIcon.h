@@ -1,0 +1,13 @@
+#pragma once
+// Game::FireDOTEffectIcon — on an enemy's interface: the turns left of the enemy's FireDOTEffect,
+// shown while it carries one (EffectTurnsIcon).
+#include "game/SpecialEffects/Views/EffectTurnsIcon.h"
+
+namespace Game {
+
+class FireDOTEffectIcon : public EffectTurnsIcon {
+ protected:
+  std::optional<int> EffectTurns() const override;
+};
+
+}  // namespace Game
