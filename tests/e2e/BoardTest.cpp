@@ -4,10 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "game/Gems/Views/Gem.h"
 #include "game/Input/Managers/GemInputController.h"
 #include "game/Turn/Managers/TurnQueue.h"
+#include "tests/e2e/FightPlayer.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ using Game::CellState;
 using Game::Gem;
 using Game::TurnQueue;
 using Game::TurnStep;
-using Path = std::vector<Vector2Int>;
+using e2e::Path;
+using e2e::ScreenOf;
 
 class ShippedBoard : public ::testing::Test {
  protected:
@@ -51,60 +52,10 @@ class ShippedBoard : public ::testing::Test {
     ASSERT_NE(h.LoadScene(scene, true), nullptr) << h.LogText();
     ASSERT_TRUE(h.RunUntil([&] { return AtInput() && Full(); }, 600)) << h.LogText();
   }
-  static bool AtInput() { return TurnQueue::instance && TurnQueue::instance->CurrentStep() == TurnStep::PlayerInput; }
-  static const Game::BoardGrid& board() { return BoardManager::instance->board; }
+  static bool AtInput() { return e2e::At(TurnStep::PlayerInput); }
+  static bool Full() { return e2e::BoardFull(); }
+  static const Game::BoardGrid& board() { return e2e::Board(); }
   static Gem* GemAt(Vector2Int p) { return board()(p)->content(); }
-  // Every cell that is not a hole holds a gem resting on it.
-  static bool Full() {
-    if (!BoardManager::instance) return false;
-    for (int x = 0; x < board().width(); ++x)
-      for (int y = 0; y < board().height(); ++y) {
-        Game::BoardCell* cell = board()(x, y);
-        if (!cell || cell->GetState() == CellState::None) continue;
-        Gem* gem = cell->content();
-        if (cell->GetState() != CellState::Full || !gem || gem->transform()->position() != cell->transform()->position())
-          return false;
-      }
-    return true;
-  }
-  // A path of `length` same-type neighbours (diagonals count), or nothing.
-  static std::optional<Path> FindLink(int length) {
-    std::function<bool(Path&)> grow = [&](Path& path) {
-      if (static_cast<int>(path.size()) == length) return true;
-      const Vector2Int last = path.back();
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) {
-          const Vector2Int next{last.x + dx, last.y + dy};
-          Game::BoardCell* cell = board()(next);
-          if (!cell || cell->GetState() != CellState::Full) continue;
-          if (cell->content()->gemType != GemAt(path[0])->gemType) continue;
-          if (std::find(path.begin(), path.end(), next) != path.end()) continue;
-          path.push_back(next);
-          if (grow(path)) return true;
-          path.pop_back();
-        }
-      return false;
-    };
-    for (int x = 0; x < board().width(); ++x)
-      for (int y = 0; y < board().height(); ++y) {
-        if (board().StateAt(x, y) != CellState::Full) continue;
-        Path path{{x, y}};
-        if (grow(path)) return path;
-      }
-    return std::nullopt;
-  }
-  static Vector2 ScreenOf(Vector2Int p) {
-    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(board()(p)->transform()->position());
-    return {s.x, s.y};
-  }
-  void Drag(const Path& path) {
-    engine::Input::InjectPointerDown(ScreenOf(path[0]));
-    h.Step();
-    for (size_t i = 1; i < path.size(); ++i) {
-      engine::Input::InjectPointerMove(ScreenOf(path[i]));
-      h.Step();
-    }
-  }
   // Warnings of the board and the gems (the development path leaves out parts of the game that
   // others report on, such as the hero).
   int Problems() const {
@@ -152,11 +103,11 @@ TEST_F(ShippedBoard, TheLevelBoardFillsAndAScriptedDragOverAPairEndsTheInputAndT
   std::vector<TurnStep> heard;
   engine::EventToken t = TurnQueue::TurnStepChanged.Join([&](TurnStep s) { heard.push_back(s); });
 
-  std::optional<Path> pair = FindLink(2);
-  ASSERT_TRUE(pair) << "the seeded board has a pair";
-  Drag(*pair);
+  const Path pair = e2e::FindLink(2);
+  ASSERT_EQ(pair.size(), 2u) << "the seeded board has a pair";
+  e2e::DragAlong(h, pair);
   EXPECT_EQ(Game::GemInputController::instance->pickedUpGems.size(), 2u);
-  engine::Input::InjectPointerUp(ScreenOf(pair->back()));
+  e2e::Release(pair);
   h.Step();
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.front(), TurnStep::ScoreCalculation) << "the release ends the input step";
@@ -206,12 +157,11 @@ TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLin
   ASSERT_TRUE(backend.Open({}));
   engine::RenderSystem::Get().SetBackend(&backend);
   Boot("DevBoard");
-  std::optional<Path> link = FindLink(3);
-  if (!link) link = FindLink(2);
-  ASSERT_TRUE(link);
-  Drag(*link);
+  const Path link = e2e::FindLink(3);
+  ASSERT_GE(link.size(), 2u);
+  e2e::DragAlong(h, link);
   h.StepSeconds(0.5f);  // the pick-up grows have ended; the pointer is still held
-  ASSERT_EQ(Game::GemInputController::instance->pickedUpGems.size(), link->size());
+  ASSERT_EQ(Game::GemInputController::instance->pickedUpGems.size(), link.size());
 
   const std::string path = (std::filesystem::path(GQ_BUILD_DIR) / "board_link.png").string();
   ASSERT_TRUE(backend.SaveScreenshot(path)) << h.LogText();
@@ -226,21 +176,21 @@ TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLin
       for (int dx = -34; dx <= 34; ++dx) n += gold(pixel({c.x + dx, c.y + dy}));
     return n;
   };
-  for (Vector2Int p : *link) EXPECT_GT(goldAround(ScreenOf(p)), 150) << "the marker of the linked gem at " << p.x << ", " << p.y;
+  for (Vector2Int p : link) EXPECT_GT(goldAround(ScreenOf(p)), 150) << "the marker of the linked gem at " << p.x << ", " << p.y;
   // A gem outside the link (and not touching it) shows no marker.
   for (int x = 0; x < board().width(); ++x)
     for (int y = 0; y < board().height(); ++y) {
       bool near = false;
-      for (Vector2Int p : *link) near |= std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
+      for (Vector2Int p : link) near |= std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
       if (!near) {
-        EXPECT_LT(goldAround(ScreenOf({x, y})), 30) << x << ", " << y;
+        EXPECT_LT(goldAround(ScreenOf(Vector2Int{x, y})), 30) << x << ", " << y;
         x = board().width();
         break;
       }
     }
   // The line: pale between the centres of two linked gems.
-  for (size_t i = 1; i < link->size(); ++i) {
-    Vector2 a = ScreenOf((*link)[i - 1]), b = ScreenOf((*link)[i]);
+  for (size_t i = 1; i < link.size(); ++i) {
+    Vector2 a = ScreenOf(link[i - 1]), b = ScreenOf(link[i]);
     Rgb mid = pixel({(a.x + b.x) / 2, (a.y + b.y) / 2});
     EXPECT_TRUE(mid.r > 200 && mid.g > 200 && mid.b > 150) << "line at " << i << ": " << mid.r << "," << mid.g << "," << mid.b;
   }

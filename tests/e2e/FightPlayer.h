@@ -42,7 +42,8 @@ inline bool BoardFull() {
       Game::BoardCell* cell = Board()(x, y);
       if (!cell || cell->GetState() == Game::CellState::None) continue;
       Game::Gem* gem = cell->content();
-      if (!gem || gem->transform()->position() != cell->transform()->position()) return false;
+      if (cell->GetState() != Game::CellState::Full || !gem || gem->transform()->position() != cell->transform()->position())
+        return false;
     }
   return true;
 }
