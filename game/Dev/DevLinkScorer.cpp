@@ -4,7 +4,7 @@
 #include "game/Combat/Managers/EnemyAttackManager.h"
 #include "game/Enemies/Managers/EnemiesManager.h"
 #include "game/Levels/Managers/FinishLevelController.h"
-#include "game/SpecialEffects/Managers/SpecialEffectsManager.h"
+#include "game/StatusEffects/Managers/SpecialEffectsManager.h"
 #include "game/Turn/Managers/TurnQueue.h"
 
 ENGINE_REGISTER(Game::DevLinkScorer);

@@ -14,8 +14,8 @@
 #include "game/Health/Health.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
 #include "game/Player/Player.h"
-#include "game/SpecialEffects/DodgeEffect.h"
-#include "game/SpecialEffects/ImmunityEffect.h"
+#include "game/StatusEffects/DodgeEffect.h"
+#include "game/StatusEffects/ImmunityEffect.h"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "game/Enemies/Enemy.h"
 #include "game/Enemies/MeleeEnemy.h"
 #include "game/Turn/TurnStep.h"
-#include "tests/game/SpecialEffects/FightWorld.h"
+#include "tests/game/StatusEffects/FightWorld.h"
 
 namespace {
 

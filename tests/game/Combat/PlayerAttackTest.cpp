@@ -12,9 +12,9 @@
 #include "game/Gems/Config/GemEffectConfig.h"
 #include "game/Perks/PerkEffectType.h"
 #include "game/Player/Config/PlayerConfig.h"
-#include "game/SpecialEffects/DOTEffect.h"
-#include "game/SpecialEffects/DamageBuffEffect.h"
-#include "game/SpecialEffects/FireDOTEffect.h"
+#include "game/StatusEffects/DOTEffect.h"
+#include "game/StatusEffects/DamageBuffEffect.h"
+#include "game/StatusEffects/FireDOTEffect.h"
 #include "tests/game/Combat/AttackWorld.h"
 
 namespace {

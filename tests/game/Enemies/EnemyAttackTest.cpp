@@ -17,10 +17,10 @@
 #include "game/ObjectPool/Managers/ObjectPool.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
 #include "game/Player/Player.h"
-#include "game/SpecialEffects/DodgeEffect.h"
-#include "game/SpecialEffects/GetOrAddEffect.h"
-#include "game/SpecialEffects/ImmunityEffect.h"
-#include "tests/game/SpecialEffects/FightWorld.h"
+#include "game/StatusEffects/DodgeEffect.h"
+#include "game/StatusEffects/GetOrAddEffect.h"
+#include "game/StatusEffects/ImmunityEffect.h"
+#include "tests/game/StatusEffects/FightWorld.h"
 
 namespace {
 

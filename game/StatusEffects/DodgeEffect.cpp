@@ -1,4 +1,4 @@
-#include "game/SpecialEffects/DodgeEffect.h"
+#include "game/StatusEffects/DodgeEffect.h"
 
 #include "engine/data/TypeRegistry.h"
 

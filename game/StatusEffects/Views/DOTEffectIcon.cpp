@@ -1,7 +1,7 @@
-#include "game/SpecialEffects/Views/DOTEffectIcon.h"
+#include "game/StatusEffects/Views/DOTEffectIcon.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "game/SpecialEffects/DOTEffect.h"
+#include "game/StatusEffects/DOTEffect.h"
 
 ENGINE_REGISTER(Game::DOTEffectIcon);
 

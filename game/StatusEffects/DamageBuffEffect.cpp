@@ -1,4 +1,4 @@
-#include "game/SpecialEffects/DamageBuffEffect.h"
+#include "game/StatusEffects/DamageBuffEffect.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/data/TypeRegistry.h"

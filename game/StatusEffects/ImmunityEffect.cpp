@@ -1,4 +1,4 @@
-#include "game/SpecialEffects/ImmunityEffect.h"
+#include "game/StatusEffects/ImmunityEffect.h"
 
 #include "engine/data/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/SpecialEffects/DOTEffect.h"
+#include "game/StatusEffects/DOTEffect.h"
 
 #include "engine/data/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/SpecialEffects/Managers/SpecialEffectsManager.h"
+#include "game/StatusEffects/Managers/SpecialEffectsManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Numbers.h"
@@ -10,11 +10,11 @@
 #include "game/Player/Config/PlayerConfig.h"
 #include "game/Player/Managers/PlayerManager.h"
 #include "game/Player/Player.h"
-#include "game/SpecialEffects/DOTEffect.h"
-#include "game/SpecialEffects/DamageBuffEffect.h"
-#include "game/SpecialEffects/FireDOTEffect.h"
-#include "game/SpecialEffects/GetOrAddEffect.h"
-#include "game/SpecialEffects/ImmunityEffect.h"
+#include "game/StatusEffects/DOTEffect.h"
+#include "game/StatusEffects/DamageBuffEffect.h"
+#include "game/StatusEffects/FireDOTEffect.h"
+#include "game/StatusEffects/GetOrAddEffect.h"
+#include "game/StatusEffects/ImmunityEffect.h"
 #include "game/Turn/Managers/TurnQueue.h"
 
 ENGINE_REGISTER(Game::SpecialEffectsManager);

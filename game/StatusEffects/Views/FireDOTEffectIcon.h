@@ -1,7 +1,7 @@
 #pragma once
 // Game::FireDOTEffectIcon — on an enemy's interface: the turns left of the enemy's FireDOTEffect,
 // shown while it carries one (EffectTurnsIcon).
-#include "game/SpecialEffects/Views/EffectTurnsIcon.h"
+#include "game/StatusEffects/Views/EffectTurnsIcon.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/SpecialEffects/FireDOTEffect.h"
+#include "game/StatusEffects/FireDOTEffect.h"
 
 #include "engine/data/TypeRegistry.h"
 

@@ -1,7 +1,7 @@
-#include "game/SpecialEffects/Views/FireDOTEffectIcon.h"
+#include "game/StatusEffects/Views/FireDOTEffectIcon.h"
 
 #include "engine/data/TypeRegistry.h"
-#include "game/SpecialEffects/FireDOTEffect.h"
+#include "game/StatusEffects/FireDOTEffect.h"
 
 ENGINE_REGISTER(Game::FireDOTEffectIcon);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Game::DOTEffectIcon — on an enemy's interface: the turns left of the enemy's DOTEffect, shown
 // while it carries one (EffectTurnsIcon).
-#include "game/SpecialEffects/Views/EffectTurnsIcon.h"
+#include "game/StatusEffects/Views/EffectTurnsIcon.h"
 
 namespace Game {
 

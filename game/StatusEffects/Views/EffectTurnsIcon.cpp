@@ -1,4 +1,4 @@
-#include "game/SpecialEffects/Views/EffectTurnsIcon.h"
+#include "game/StatusEffects/Views/EffectTurnsIcon.h"
 
 #include <string>
 
