@@ -1,24 +1,20 @@
 // Plays the shipped board through the development path (the DevBoard scenes): the level's board
 // fills, a scripted drag links gems, the input step ends, the gems are taken and the board refills;
 // and a screenshot of a link in progress, drawn by the SDL backend offscreen.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/Board/Managers/BoardManager.h"
@@ -30,6 +26,7 @@
 #include "game/Input/Managers/GemInputController.h"
 #include "game/Turn/Managers/TurnQueue.h"
 #include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/Screenshot.h"
 
 namespace {
 
@@ -139,23 +136,9 @@ TEST_F(ShippedBoard, TheAuthoredBoardKeepsItsHolesAndPrePlacedGemsAndFillsTheRes
   EXPECT_EQ(Problems(), 0) << h.LogText();
 }
 
-// The pixel at (x, y) from the top-left corner.
-struct Rgb {
-  int r, g, b;
-};
-Rgb At(SDL_Surface* s, int x, int y) {
-  Uint32 px = 0;
-  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
-  return {r, g, b};
-}
-
 TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLine) {
-  engine::SdlBackend backend{engine::SdlBackend::Mode::Offscreen};
-  ASSERT_TRUE(backend.Open({}));
-  engine::RenderSystem::Get().SetBackend(&backend);
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
   Boot("DevBoard");
   const Path link = e2e::FindLink(3);
   ASSERT_GE(link.size(), 2u);
@@ -163,13 +146,11 @@ TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLin
   h.StepSeconds(0.5f);  // the pick-up grows have ended; the pointer is still held
   ASSERT_EQ(Game::GemInputController::instance->pickedUpGems.size(), link.size());
 
-  const std::string path = (std::filesystem::path(GQ_BUILD_DIR) / "board_link.png").string();
-  ASSERT_TRUE(backend.SaveScreenshot(path)) << h.LogText();
-  SDL_Surface* shot = IMG_Load(path.c_str());
-  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  const e2e::Image shot = screen.Shoot("board_link.png");
+  ASSERT_TRUE(shot) << IMG_GetError() << h.LogText();
 
-  auto pixel = [&](Vector2 screen) { return At(shot, static_cast<int>(screen.x), shot->h - 1 - static_cast<int>(screen.y)); };
-  auto gold = [](Rgb p) { return p.r > 220 && p.g > 190 && p.b > 60 && p.b < 160; };
+  auto pixel = [&](Vector2 at) { return e2e::PixelAt(shot.get(), at); };
+  auto gold = [](e2e::Rgb p) { return p.r > 220 && p.g > 190 && p.b > 60 && p.b < 160; };
   auto goldAround = [&](Vector2 c) {
     int n = 0;
     for (int dy = -34; dy <= 34; ++dy)
@@ -191,19 +172,11 @@ TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLin
   // The line: pale between the centres of two linked gems.
   for (size_t i = 1; i < link.size(); ++i) {
     Vector2 a = ScreenOf(link[i - 1]), b = ScreenOf(link[i]);
-    Rgb mid = pixel({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    e2e::Rgb mid = pixel({(a.x + b.x) / 2, (a.y + b.y) / 2});
     EXPECT_TRUE(mid.r > 200 && mid.g > 200 && mid.b > 150) << "line at " << i << ": " << mid.r << "," << mid.g << "," << mid.b;
   }
-  std::set<Uint32> colours;
-  for (int y = 0; y < shot->h; y += 3)
-    for (int x = 0; x < shot->w; x += 3) {
-      Rgb p = At(shot, x, y);
-      colours.insert(static_cast<Uint32>(p.r << 16 | p.g << 8 | p.b));
-    }
-  EXPECT_GT(colours.size(), 25u) << "a board of distinct gems";
-  SDL_FreeSurface(shot);
+  EXPECT_GT(e2e::ColourCount(shot.get(), 3), 25u) << "a board of distinct gems";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
-  engine::RenderSystem::Get().SetBackend(nullptr);
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
 // Plays whole fights of the shipped campaign headless from the loader scene: a scripted player
 // links gems turn after turn until the wave is dead, or until the hero dies; and a screenshot of
 // a fight with an attack in flight, drawn by the SDL backend offscreen.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
 #include <string>
 
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Find.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/render/RenderSystem.h"
 #include "game/Combat/Managers/PlayerAttackManager.h"
 #include "game/Combat/Views/ArrowEffects.h"
 #include "game/Enemies/Enemy.h"
@@ -27,6 +22,7 @@
 #include "game/StatusEffects/Views/DOTEffectIcon.h"
 #include "game/StatusEffects/Views/FireDOTEffectIcon.h"
 #include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
 
 namespace {
@@ -146,23 +142,9 @@ TEST_F(Fight, AnEnemyUnderPoisonAndFireShowsTheTurnsEachHasLeftAndTheOthersShowN
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
-struct Rgb {
-  int r, g, b;
-};
-Rgb PixelAt(SDL_Surface* s, engine::Vector2 screen) {
-  const int x = static_cast<int>(screen.x), y = s->h - 1 - static_cast<int>(screen.y);
-  Uint32 px = 0;
-  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
-  return {r, g, b};
-}
-
 TEST_F(Fight, AScreenshotMidFightShowsTheBoardTheHeroTheEnemiesAndAFlyingArrow) {
-  engine::SdlBackend backend{engine::SdlBackend::Mode::Offscreen};
-  ASSERT_TRUE(backend.Open({}));
-  engine::RenderSystem::Get().SetBackend(&backend);
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
   ASSERT_TRUE(e2e::StartFight(h));
   const e2e::Path link = e2e::FindLink(6, IsAttack);
   ASSERT_GE(link.size(), 2u);
@@ -173,19 +155,16 @@ TEST_F(Fight, AScreenshotMidFightShowsTheBoardTheHeroTheEnemiesAndAFlyingArrow) 
   ASSERT_TRUE(h.RunUntil([&] { return (arrow = engine::FindFirstObjectByType<Game::ArrowEffects>()) != nullptr; }, 120));
   h.Step(4);  // well into its flight
 
-  const std::string path = (std::filesystem::path(GQ_BUILD_DIR) / "fight.png").string();
-  ASSERT_TRUE(backend.SaveScreenshot(path)) << h.LogText();
-  SDL_Surface* shot = IMG_Load(path.c_str());
-  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  const e2e::Image shot = screen.Shoot("fight.png");
+  ASSERT_TRUE(shot) << IMG_GetError() << h.LogText();
   // The background is one flat colour; each fighter and the arrow cover it where they stand.
-  const Rgb background = PixelAt(shot, {4, static_cast<float>(shot->h) - 4});
+  const e2e::Rgb background = e2e::PixelAt(shot.get(), {4, static_cast<float>(shot->h) - 4});
   auto drawn = [&](engine::Vector3 world) {
     int n = 0;
     const engine::Vector2 c = e2e::ScreenOf(world);
     for (int dy = -6; dy <= 6; ++dy)
       for (int dx = -6; dx <= 6; ++dx) {
-        const Rgb p = PixelAt(shot, {c.x + dx, c.y + dy});
-        n += p.r != background.r || p.g != background.g || p.b != background.b;
+        n += !(e2e::PixelAt(shot.get(), {c.x + dx, c.y + dy}) == background);
       }
     return n;
   };
@@ -194,16 +173,8 @@ TEST_F(Fight, AScreenshotMidFightShowsTheBoardTheHeroTheEnemiesAndAFlyingArrow) 
   for (const auto& enemy : Game::EnemiesManager::instance->enemies)
     EXPECT_GT(drawn(enemy->transform()->position() + engine::Vector3{0, 0.2f, 0}), 40) << "an enemy";
   EXPECT_GT(drawn(arrow->transform()->position()), 10) << "the arrow in flight";
-  std::set<Uint32> colours;
-  for (int y = 0; y < shot->h; y += 3)
-    for (int x = 0; x < shot->w; x += 3) {
-      const Rgb p = PixelAt(shot, {static_cast<float>(x), static_cast<float>(shot->h - 1 - y)});
-      colours.insert(static_cast<Uint32>(p.r << 16 | p.g << 8 | p.b));
-    }
-  EXPECT_GT(colours.size(), 25u) << "a board of distinct gems";
-  SDL_FreeSurface(shot);
+  EXPECT_GT(e2e::ColourCount(shot.get(), 3), 25u) << "a board of distinct gems";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
-  engine::RenderSystem::Get().SetBackend(nullptr);
 }
 
 }  // namespace
