@@ -55,7 +55,22 @@ struct SdlScreens : ::testing::Test {
     ASSERT_TRUE(backend.Open({}));
     RenderSystem::Get().SetBackend(&backend);
   }
-  void TearDown() override { RenderSystem::Get().SetBackend(nullptr); }
+  void TearDown() override {
+    RenderSystem::Get().SetBackend(nullptr);
+    if (!previousRoot_.empty()) Content::SetRoot(previousRoot_);
+  }
+
+  // Places the shipped demo scene in the harness's scene (the content root stays on the shipped
+  // content until the test ends) and plays 10 frames of it.
+  ::testing::AssertionResult PlaceDemoScene() {
+    previousRoot_ = Content::root();
+    Content::SetRoot(GQ_CONTENT_DIR);
+    std::vector<std::unique_ptr<GameObject>> roots;
+    if (!ReadSceneFile("EngineDemo", roots)) return ::testing::AssertionFailure() << h.LogText();
+    for (auto& root : roots) GameObject::Place(std::move(root), nullptr, h.scene());
+    h.Step(10);
+    return ::testing::AssertionSuccess();
+  }
 
   // Saves the frame, reads the PNG back and returns it (caller frees).
   SDL_Surface* Shoot(const char* file) {
@@ -65,6 +80,9 @@ struct SdlScreens : ::testing::Test {
     EXPECT_NE(png, nullptr) << IMG_GetError();
     return png;
   }
+
+ private:
+  std::filesystem::path previousRoot_;
 };
 
 }  // namespace
@@ -129,12 +147,7 @@ TEST_F(SdlScreens, ShapesImagesLinesAndTextLandWhereTheCameraPutsThem) {
 }
 
 TEST_F(SdlScreens, TheDemoSceneRendersSomethingOfEachKind) {
-  std::filesystem::path previous = Content::root();
-  Content::SetRoot(GQ_CONTENT_DIR);
-  std::vector<std::unique_ptr<GameObject>> roots;
-  ASSERT_TRUE(ReadSceneFile("EngineDemo", roots)) << h.LogText();
-  for (auto& root : roots) GameObject::Place(std::move(root), nullptr, h.scene());
-  h.Step(10);
+  ASSERT_TRUE(PlaceDemoScene());
   SDL_Surface* shot = Shoot("engine_demo.png");
   ASSERT_NE(shot, nullptr);
 
@@ -150,7 +163,6 @@ TEST_F(SdlScreens, TheDemoSceneRendersSomethingOfEachKind) {
   // The shipped content also holds the game's assets, whose types an engine test does not link.
   EXPECT_EQ(h.errors() - h.errors("unknown asset type"), 0) << h.LogText();
   SDL_FreeSurface(shot);
-  Content::SetRoot(previous);
 }
 
 // The game in a real window under a virtual X server: it plays the demo scene for a few frames
@@ -168,12 +180,7 @@ TEST_F(SdlScreens, TheGameWindowUnderXvfbShowsTheDemoScenesShapesWhereTheyStand)
   SDL_Surface* window = IMG_Load(png.c_str());
   ASSERT_NE(window, nullptr) << IMG_GetError();
 
-  std::filesystem::path previous = Content::root();
-  Content::SetRoot(GQ_CONTENT_DIR);
-  std::vector<std::unique_ptr<GameObject>> roots;
-  ASSERT_TRUE(ReadSceneFile("EngineDemo", roots)) << h.LogText();
-  for (auto& root : roots) GameObject::Place(std::move(root), nullptr, h.scene());
-  h.Step(10);
+  ASSERT_TRUE(PlaceDemoScene());
   SDL_Surface* offscreen = Shoot("engine_demo_reference.png");
   ASSERT_NE(offscreen, nullptr);
   ASSERT_EQ(window->w, offscreen->w);
@@ -204,7 +211,6 @@ TEST_F(SdlScreens, TheGameWindowUnderXvfbShowsTheDemoScenesShapesWhereTheyStand)
   EXPECT_TRUE(Near(At(window, 4, 480), background.r, background.g, background.b)) << "background";
   SDL_FreeSurface(window);
   SDL_FreeSurface(offscreen);
-  Content::SetRoot(previous);
 #endif
 }
 
