@@ -40,6 +40,16 @@ class Fixture : public ::testing::Test {
     return c;
   }
 
+  // The fight worlds over tests/data/game/levels: sound (LevelSounds) and haptics, and the hero's
+  // roster `roster` with its stats and PlayerManager.
+  void BuildFeedbackAndHeroStats(const std::string& roster) {
+    Build(R"({"name": "Feedback", "components": [{"type": "AudioSource"},
+      {"type": "SoundManager", "fields": {"_soundConfig": "LevelSounds", "_settingsConfig": "TestSettings"}},
+      {"type": "HapticsManager", "fields": {"hapticsConfig": "TestHaptics", "_settingsConfig": "TestSettings"}}]})");
+    Build(R"({"name": "Stats", "components": [{"type": "PlayableCharactersManager", "fields": {"config": ")" + roster +
+          R"("}}, {"type": "PlayerStatsManager"}, {"type": "PlayerManager"}]})");
+  }
+
   engine::testing::Harness h;
 };
 

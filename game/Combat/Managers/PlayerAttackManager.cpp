@@ -95,9 +95,7 @@ engine::Routine PlayerAttackManager::PerformALlAttacksCoroutine() {
     engine::Log::Warning("PlayerAttackManager: no linked gem at the PlayerAttack step");
     co_return;
   }
-  bool mine = false;
-  for (const engine::Ref<GemTypeConfig>& t : _attackGemTypes) mine = mine || (t && t == type);
-  if (!mine) co_return;
+  if (!GemInputController::instance->LinkTypeIsOneOf(_attackGemTypes)) co_return;
 
   const int arrowCount = ScoreManager::instance->playerScore();
   AttackSequenceStarted.Raise(arrowCount);

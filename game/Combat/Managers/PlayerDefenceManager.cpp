@@ -23,19 +23,6 @@ ENGINE_REGISTER(Game::PlayerDefenceManager);
 
 namespace Game {
 
-namespace {
-// The link's type is kept by the input controller also when its first gem was destroyed by the
-// scoring (a gem placed in the level rather than a pooled copy).
-bool LinkIsOneOf(const std::vector<engine::Ref<GemTypeConfig>>& types, engine::Ref<GemTypeConfig>& type) {
-  type = GemInputController::instance->LinkGemType();
-  if (!type) return false;
-  for (const engine::Ref<GemTypeConfig>& t : types) {
-    if (t && t == type) return true;
-  }
-  return false;
-}
-}  // namespace
-
 void PlayerDefenceManager::OnEnable() {
   TurnQueue::TurnStepChanged.Join(this, &PlayerDefenceManager::OnTurnStepChanged);
 }
@@ -48,8 +35,9 @@ void PlayerDefenceManager::OnDisable() {
 void PlayerDefenceManager::OnTurnStepChanged(TurnStep currentStep) {
   switch (currentStep) {
     case TurnStep::PlayerAttack: {
-      engine::Ref<GemTypeConfig> type;
-      if (!LinkIsOneOf(_defenceGemTypes, type)) return;
+      GemInputController& input = *GemInputController::instance;
+      if (!input.LinkTypeIsOneOf(_defenceGemTypes)) return;
+      engine::Ref<GemTypeConfig> type = input.LinkGemType();
       if (!type->effectConfig) {
         engine::Log::Error("PlayerDefenceManager: gem type '{}' has no effect config", type->name());
         return;

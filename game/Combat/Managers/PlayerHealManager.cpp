@@ -25,16 +25,7 @@ void PlayerHealManager::OnDisable() { TurnQueue::TurnStepChanged.Leave(this, &Pl
 
 void PlayerHealManager::OnTurnStepChanged(TurnStep currentStep) {
   if (currentStep != TurnStep::PlayerAttack) return;
-  // The link's type, also when its first gem was destroyed by the scoring (a gem placed in the
-  // level rather than a pooled copy).
-  engine::Ref<GemTypeConfig> type = GemInputController::instance->LinkGemType();
-  if (!type) return;
-  for (const engine::Ref<GemTypeConfig>& t : _healGemTypes) {
-    if (t && t == type) {
-      Heal();
-      return;
-    }
-  }
+  if (GemInputController::instance->LinkTypeIsOneOf(_healGemTypes)) Heal();
 }
 
 void PlayerHealManager::Heal() {

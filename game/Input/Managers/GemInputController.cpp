@@ -134,4 +134,12 @@ void GemInputController::ClearGems() {
   while (!pickedUpGems.empty()) PickDownGem(pickedUpGems.back().get());
 }
 
+bool GemInputController::LinkTypeIsOneOf(const std::vector<engine::Ref<GemTypeConfig>>& types) const {
+  if (!_linkGemType) return false;
+  for (const engine::Ref<GemTypeConfig>& t : types) {
+    if (t && t == _linkGemType) return true;
+  }
+  return false;
+}
+
 }  // namespace Game

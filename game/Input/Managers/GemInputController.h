@@ -43,7 +43,7 @@
 // joined (all of one type) from the end of PlayerInput to the next TurnStart, also after the
 // scoring has sent the gems back to their pools (a destroyed pre-placed gem reads as empty
 // there); LinkGemType() is the type of the link's first gem, kept even when that gem's object
-// is gone; empty while the link is empty.
+// is gone; empty while the link is empty. LinkTypeIsOneOf(types) tests it against a list.
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -66,6 +66,9 @@ class GemInputController : public Singleton<GemInputController> {
   int minGemsToPickUp = 2;
 
   engine::Ref<GemTypeConfig> LinkGemType() const { return _linkGemType; }
+  // The link's type is one of `types` (false while the link is empty): how each of the hero's
+  // turn managers tells whether the turn is its own.
+  bool LinkTypeIsOneOf(const std::vector<engine::Ref<GemTypeConfig>>& types) const;
 
   void ClickCheck();
   void PickUpGem(Gem* gem, int id);

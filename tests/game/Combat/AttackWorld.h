@@ -65,11 +65,7 @@ class Fixture : public GameTest::Fixture {
         "_defenceGemTypes": ["AttackDefenceGem"]}},
       {"type": "PlayerHealManager", "fields": {"_playerConfig": "AttackPlayerConfig", "_turnConfig": "TestTurns",
         "_healGemTypes": ["AttackHealGem"]}}]})");
-    Build(R"({"name": "Feedback", "components": [{"type": "AudioSource"},
-      {"type": "SoundManager", "fields": {"_soundConfig": "LevelSounds", "_settingsConfig": "TestSettings"}},
-      {"type": "HapticsManager", "fields": {"hapticsConfig": "TestHaptics", "_settingsConfig": "TestSettings"}}]})");
-    Build(R"({"name": "Stats", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "AttackHeroes"}},
-      {"type": "PlayerStatsManager"}, {"type": "PlayerManager"}]})");
+    BuildFeedbackAndHeroStats("AttackHeroes");
     hero = Build(R"({"name": "Hero", "components": [{"type": "Health"}, {"type": "Defence"},
       {"type": "Player", "fields": {"arrowPivot": {"object": "pivot", "type": "Transform"}}}],
       "children": [{"name": "Pivot", "id": "pivot", "position": [0, 1, 0]}]})");

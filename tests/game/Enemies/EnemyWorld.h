@@ -37,11 +37,7 @@ class Fixture : public GameTest::Fixture {
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}},
       {"type": "LevelManager", "fields": {"_levelsListConfig": "TestLevelsChapter"}},
       {"type": "TurnQueue", "fields": {"_turnConfig": "TestTurns"}}]})");
-    Build(R"({"name": "Feedback", "components": [{"type": "AudioSource"},
-      {"type": "SoundManager", "fields": {"_soundConfig": "LevelSounds", "_settingsConfig": "TestSettings"}},
-      {"type": "HapticsManager", "fields": {"hapticsConfig": "TestHaptics", "_settingsConfig": "TestSettings"}}]})");
-    Build(R"({"name": "Stats", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "LevelHeroes"}},
-      {"type": "PlayerStatsManager"}, {"type": "PlayerManager"}]})");
+    BuildFeedbackAndHeroStats("LevelHeroes");
     hero = Build(R"({"name": "Hero", "components": [{"type": "Health"}, {"type": "Defence"}, {"type": "Player"}]})");
     Build(R"({"name": "Lanes", "children": [
       {"name": "Lane0", "id": "l0", "position": [1, 0.5, 0]}, {"name": "Lane1", "id": "l1", "position": [2, 1, 0]},

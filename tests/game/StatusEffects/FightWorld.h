@@ -29,11 +29,7 @@ class Fixture : public GameTest::Fixture {
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}},
       {"type": "TurnQueue", "fields": {"_turnConfig": "TestTurns"}}, {"type": "PerkManager"},
       {"type": "SpecialEffectsManager"}, {"type": "EnemyAttackManager", "fields": {"_turnConfig": "TestTurns"}}]})");
-    Build(R"({"name": "Feedback", "components": [{"type": "AudioSource"},
-      {"type": "SoundManager", "fields": {"_soundConfig": "LevelSounds", "_settingsConfig": "TestSettings"}},
-      {"type": "HapticsManager", "fields": {"hapticsConfig": "TestHaptics", "_settingsConfig": "TestSettings"}}]})");
-    Build(R"({"name": "Stats", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "LevelHeroes"}},
-      {"type": "PlayerStatsManager"}, {"type": "PlayerManager"}]})");
+    BuildFeedbackAndHeroStats("LevelHeroes");
     hero = Build(R"({"name": "Hero", "components": [{"type": "Health"}, {"type": "Defence"}, {"type": "Player"}]})");
     Build(R"({"name": "Wave", "children": [{"name": "Strike", "id": "strike", "position": [1, 0, 0]},
       {"name": "Enemies", "components": [{"type": "EnemiesManager", "fields": {"meleeAttackPoint": {"object": "strike"},
