@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -71,16 +70,8 @@ void EnemyHit::SpawnParticle(const engine::Ref<engine::GameObject>& particle, en
     engine::Log::Warning("EnemyHit: the enemy has no hit particle template; the hit shows none");
     return;
   }
-  engine::GameObject* copy = ObjectPoolManager::instance->Spawn(*particle, at, engine::Quaternion::identity());
+  engine::GameObject* copy = ObjectPoolManager::instance->Spawn(*particle, at);
   if (copy) list.emplace_back(copy);
-}
-
-void EnemyHit::ReturnParticles(std::vector<engine::Ref<engine::GameObject>>& list) {
-  std::vector<engine::Ref<engine::GameObject>> particles;
-  particles.swap(list);
-  for (const engine::Ref<engine::GameObject>& particle : particles) {
-    if (particle) ObjectPoolManager::instance->Despawn(*particle);
-  }
 }
 
 }  // namespace Game

@@ -21,7 +21,6 @@
 // u a uniform draw from [0.5, 1.25].
 // SpawnParticle(particle, at, list): a pooled copy of the template `particle` at `at` (default
 // rotation, no parent), added to `list`; without a template nothing is shown (one warning).
-// ReturnParticles(list): every live object of `list` back to its pool; the list is emptied.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -40,7 +39,6 @@ class EnemyHit {
   static engine::Vector3 AimPoint(const Player& hero);
   static void SpawnParticle(const engine::Ref<engine::GameObject>& particle, engine::Vector3 at,
                             std::vector<engine::Ref<engine::GameObject>>& list);
-  static void ReturnParticles(std::vector<engine::Ref<engine::GameObject>>& list);
 };
 
 }  // namespace Game

@@ -68,11 +68,11 @@ void MeleeEnemy::StartHit(engine::Ref<Player> player, int i, bool last) {
   });
   if (!last) return;
   hit.AppendInterval(kParticleLifetime);
-  hit.AppendCallback([this] { EnemyHit::ReturnParticles(_particles); });
+  hit.AppendCallback([this] { ObjectPoolManager::instance->DespawnAll(_particles); });
 }
 
 void MeleeEnemy::OnDestroy() {
-  if (ObjectPoolManager::instance) EnemyHit::ReturnParticles(_particles);
+  if (ObjectPoolManager::instance) ObjectPoolManager::instance->DespawnAll(_particles);
 }
 
 }  // namespace Game

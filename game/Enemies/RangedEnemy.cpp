@@ -81,13 +81,13 @@ float RangedEnemy::StartShot(engine::Ref<Player> player, int i, bool last) {
   });
   if (last) {
     shot.AppendInterval(kParticleLifetime);
-    shot.AppendCallback([this] { EnemyHit::ReturnParticles(_particles); });
+    shot.AppendCallback([this] { ObjectPoolManager::instance->DespawnAll(_particles); });
   }
   return t;
 }
 
 void RangedEnemy::OnDestroy() {
-  if (ObjectPoolManager::instance) EnemyHit::ReturnParticles(_particles);
+  if (ObjectPoolManager::instance) ObjectPoolManager::instance->DespawnAll(_particles);
 }
 
 }  // namespace Game

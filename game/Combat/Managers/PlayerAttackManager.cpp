@@ -53,10 +53,6 @@ const PlayableCharacter& Hero() {
   return *hero;
 }
 
-engine::GameObject* SpawnParticle(const engine::Ref<engine::ParticleSystem>& particle, Vector3 position) {
-  return ObjectPoolManager::instance->Spawn(*particle->gameObject(), position, engine::Quaternion::identity());
-}
-
 // The wave; empty where no EnemiesManager is loaded (a board without a fight).
 const EnemyList& Wave() {
   static const EnemyList kNone;
@@ -66,8 +62,6 @@ const EnemyList& Wave() {
 float Sum(PerkEffectType type) { return PerkManager::instance->GetOwnedPerksBonusSum(type); }
 
 }  // namespace
-
-float PlayerAttackManager::PerkSum(int type) { return Sum(static_cast<PerkEffectType>(type)); }
 
 void PlayerAttackManager::OnEnable() {
   TurnQueue::TurnStepChanged.Join(this, &PlayerAttackManager::OnTurnStepChanged);
@@ -303,7 +297,7 @@ void PlayerAttackManager::Hit(AttackKind kind, engine::Ref<GemEffectConfig> conf
       : kind == AttackKind::Area           ? _playerConfig->aoeAttack.arrowHitParticle
       : kind == AttackKind::DamageOverTime ? _playerConfig->dotAttack.arrowHitParticle
                                            : _playerConfig->arrowHitParticle;
-  engine::GameObject* spawned = SpawnParticle(particle, shot.targetPos);
+  engine::GameObject* spawned = ObjectPoolManager::instance->Spawn(*particle->gameObject(), shot.targetPos);
   _particles.emplace_back(spawned);
   if (kind == AttackKind::Area) {
     const float range = config.As<AOEAttackGemEffectConfig>()->range;
@@ -344,7 +338,8 @@ void PlayerAttackManager::ChainJumpDamage(Enemy& currentEnemy, int jumpCount, in
   _accumulatedDamage[newEnemy] += finalDamage;
 
   const ChainAttackConfig& chain = _playerConfig->chainAttack;
-  engine::GameObject* particle = SpawnParticle(chain.chainParticle, currentEnemy.transform()->position() + Vector3::up());
+  engine::GameObject* particle = ObjectPoolManager::instance->Spawn(*chain.chainParticle->gameObject(),
+                                                                  currentEnemy.transform()->position() + Vector3::up());
   engine::Tween::KillAll(particle->transform());  // a resting copy carries no flight of another jump
   engine::Ref<PlayerAttackManager> self(this);
   engine::Ref<Enemy> target(newEnemy);
@@ -363,7 +358,7 @@ void PlayerAttackManager::LandChainJump(engine::Ref<Enemy> newEnemy, engine::Ref
   if (attackId == _attackId) _accumulatedDamage[newEnemy.get()] -= finalDamage;
   Health& health = newEnemy->health();
   health.SetCurrentHealth(health.currentHealth() - finalDamage);
-  if (jumpsLeft > 0 && newEnemy) ChainJumpDamage(*newEnemy, jumpsLeft, damage);
+  if (jumpsLeft > 0) ChainJumpDamage(*newEnemy, jumpsLeft, damage);
 }
 
 void PlayerAttackManager::AreaHit(Enemy& target, const AOEAttackGemEffectConfig& config) {
@@ -421,9 +416,7 @@ engine::Routine PlayerAttackManager::FinishAttacking() {
   co_await engine::WaitForSeconds(_turnConfig->delayAfterPlayerAttacks);
   TurnQueue::instance->NextStep();
   co_await engine::WaitForSeconds(2.0f);
-  for (const engine::Ref<engine::GameObject>& particle : _particles) {
-    if (particle) ObjectPoolManager::instance->Despawn(*particle);
-  }
+  ObjectPoolManager::instance->DespawnAll(_particles);
 }
 
 void PlayerAttackManager::Describe(engine::Fields<PlayerAttackManager> f) {

@@ -117,7 +117,6 @@ class PlayerAttackManager : public Singleton<PlayerAttackManager> {
   void AreaHit(Enemy& target, const AOEAttackGemEffectConfig& config);
   void LandChainJump(engine::Ref<Enemy> newEnemy, engine::Ref<engine::GameObject> particle, int finalDamage,
                      int jumpsLeft, int damage, int attackId);
-  static float PerkSum(int type);
 
   engine::Ref<PlayerConfig> _playerConfig;
   engine::Ref<TurnConfig> _turnConfig;

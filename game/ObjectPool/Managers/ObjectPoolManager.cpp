@@ -38,6 +38,14 @@ void ObjectPoolManager::Despawn(engine::GameObject& toDestroy) {
   it->second->Recycle(&toDestroy);
 }
 
+void ObjectPoolManager::DespawnAll(std::vector<engine::Ref<engine::GameObject>>& copies) {
+  std::vector<engine::Ref<engine::GameObject>> taken;
+  taken.swap(copies);
+  for (const engine::Ref<engine::GameObject>& copy : taken) {
+    if (copy) Despawn(*copy);
+  }
+}
+
 void ObjectPoolManager::Clean() {
   for (auto& [id, pool] : _prefabToPool) pool->Clean();
 }

@@ -7,6 +7,7 @@
 //   resting copy when the pool has one, else a new copy (ObjectPool::Spawn).
 // - Despawn(toDestroy): returns a copy it handed out to its pool (deactivated, under the pool
 //   object, queued); a copy already resting there is left alone; any other object is destroyed.
+// - DespawnAll(copies): Despawn of every live object of the list, which is emptied.
 // - Clean(): every pool sends back its active direct children (called before a level scene is
 //   unloaded); copies handed out under another parent stay with it.
 // - Prewarm(toPrewarm, count): `count` resting copies made in advance.
@@ -16,6 +17,7 @@
 // as the manager's object. Templates and handed-out copies are remembered by instance id, which is
 // never reused, so an object made later can never pass for a pooled one.
 #include <map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -36,9 +38,11 @@ class ObjectPoolManager : public Singleton<ObjectPoolManager> {
  public:
   static constexpr int kPoolStartSize = 50;
 
-  engine::GameObject* Spawn(engine::GameObject& toSpawn, engine::Vector3 position, engine::Quaternion rotation,
+  engine::GameObject* Spawn(engine::GameObject& toSpawn, engine::Vector3 position,
+                            engine::Quaternion rotation = engine::Quaternion::identity(),
                             engine::Transform* parent = nullptr);
   void Despawn(engine::GameObject& toDestroy);
+  void DespawnAll(std::vector<engine::Ref<engine::GameObject>>& copies);
   void Clean();
   void Prewarm(engine::GameObject& toPrewarm, int count);
 

@@ -49,10 +49,6 @@ engine::Vector3 ScreenPoint(engine::Vector3 world) {
   engine::Vector3 screen = camera->WorldToScreenPoint(world);
   return engine::Vector3{screen.x, screen.y, 0};
 }
-
-engine::GameObject* SpawnParticle(const engine::Ref<engine::ParticleSystem>& particle, engine::Vector3 position) {
-  return ObjectPoolManager::instance->Spawn(*particle->gameObject(), position, engine::Quaternion::identity());
-}
 }  // namespace
 
 void ScoreManager::Describe(engine::Fields<ScoreManager> f) {
@@ -114,7 +110,7 @@ engine::Routine ScoreManager::ScoreGems() {
     if (!gem) continue;
     engine::Ref<GemTypeConfig> type = gem->gemType;
     const engine::Vector3 position = gem->transform()->position();
-    particles->spawned.emplace_back(SpawnParticle(type->destroyParticle, position));
+    particles->spawned.emplace_back(ObjectPoolManager::instance->Spawn(*type->destroyParticle->gameObject(), position));
 
     if (BoardCell* cell = gem->parent()) cell->SetContent(nullptr);
     gem->SetParent(nullptr);
@@ -148,10 +144,7 @@ engine::Routine ScoreManager::ScoreGems() {
 
   ApplyScorePerks();
   co_await engine::WaitForSeconds(_turnConfig->delayAfterGemDestroy);
-  for (auto& particle : particles->spawned) {
-    if (particle) ObjectPoolManager::instance->Despawn(*particle);
-  }
-  particles->spawned.clear();
+  ObjectPoolManager::instance->DespawnAll(particles->spawned);
   particles->returned = true;
   TurnQueue::instance->NextStep();
 }
@@ -169,7 +162,7 @@ void ScoreManager::Arrive(int index, int count, engine::Ref<GemTypeConfig> type,
     engine::TransformTween::Scale(hero.shield.get(), size * (1 - t), step);
   }
   if (type && hero.figure) {
-    engine::GameObject* charge = SpawnParticle(type->chargeParticle, hero.figure->position() + kChargeRaise);
+    engine::GameObject* charge = ObjectPoolManager::instance->Spawn(*type->chargeParticle->gameObject(), hero.figure->position() + kChargeRaise);
     if (particles->returned) {
       engine::Ref<engine::GameObject> late(charge);
       engine::Tween::DelayedCall(
