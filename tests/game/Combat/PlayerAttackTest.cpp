@@ -8,6 +8,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/Combat/Views/ArrowEffects.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/Gems/Config/GemEffectConfig.h"
 #include "game/Perks/PerkEffectType.h"
@@ -480,6 +482,9 @@ TEST_F(PlayerAttack, ArrowsFlyTheirDistanceAtTheCurvesSpeedOneAfterTheOtherAndTh
   h.StepSeconds(0.15f, kFrame);
   EXPECT_EQ(ActiveInPool("AttackHitParticle"), 0) << "returned 2 s after NextStep";
   EXPECT_EQ(Announced(TurnStep::EnemyAttack), 1);
+  int shotSounds = 0;
+  for (const engine::PlayedSound& p : engine::Audio::Get().recorder()->played()) shotSounds += p.clip == "Arrow";
+  EXPECT_EQ(shotSounds, 3) << "one ArrowShoot per arrow";
 }
 
 }  // namespace
