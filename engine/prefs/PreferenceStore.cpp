@@ -314,6 +314,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::Run(sqlite3_stmt* statement, const char* what, std::string_view key) {
   ResetOnExit reset{statement};
   if (sqlite3_step(statement) != SQLITE_DONE) {
+    FailTransaction();
     Log::Error("PreferenceStore.{}('{}'): write failed ({}); the stored value is unchanged", what, key,
                sqlite3_errmsg(db_));
   }
@@ -328,6 +329,8 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
   if (std::isnan(value)) {
+    std::lock_guard lock(mutex_);
+    FailTransaction();
     Log::Error("PreferenceStore.SetFloat('{}'): NaN cannot be stored; the stored value is unchanged", key);
     return;
   }
@@ -353,6 +356,65 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() {
   std::lock_guard lock(mutex_);
   Run(deleteAll_, "DeleteAll", "");
+}
+
+// ---- Transactions ----
+
+void PreferenceStore::RollBack() {
+  transactionDepth_ = 0;
+  transactionFailed_ = false;
+  if (int rc = Exec(db_, "ROLLBACK"); rc != SQLITE_OK) {
+    Log::Error("PreferenceStore.Transaction: rollback failed ({})", db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  }
+}
+
+bool PreferenceStore::Transaction(const std::function<void()>& writes) {
+  if (!writes) return true;
+  {
+    std::lock_guard lock(mutex_);
+    if (transactionDepth_ > 0) {
+      ++transactionDepth_;
+    } else {
+      if (int rc = Exec(db_, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+        Log::Error("PreferenceStore.Transaction: could not begin ({}); nothing was written",
+                   db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        return false;
+      }
+      transactionDepth_ = 1;
+      transactionFailed_ = false;
+    }
+  }
+  try {
+    writes();
+  } catch (...) {
+    std::lock_guard lock(mutex_);
+    if (transactionDepth_ == 1) {
+      RollBack();
+    } else {
+      --transactionDepth_;
+      transactionFailed_ = true;
+    }
+    throw;
+  }
+  std::lock_guard lock(mutex_);
+  if (transactionDepth_ > 1) {
+    // A nested transaction: the outer one commits or rolls back the lot.
+    --transactionDepth_;
+    return !transactionFailed_;
+  }
+  if (transactionFailed_) {
+    RollBack();
+    Log::Error("PreferenceStore.Transaction: a write failed; every write of the transaction was rolled back");
+    return false;
+  }
+  transactionDepth_ = 0;
+  if (int rc = Exec(db_, "COMMIT"); rc != SQLITE_OK) {
+    Log::Error("PreferenceStore.Transaction: commit failed ({}); every write of the transaction was rolled back",
+               sqlite3_errmsg(db_));
+    RollBack();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -18,8 +18,17 @@
 // the store is in memory (values are not kept). A
 // failed Set or Get logs an error; a Get then returns the default.
 //
+// Transactions: Transaction(writes) runs `writes` and commits every Set/Delete it made together,
+// or none of them: a process killed at any moment leaves either the old values or all the new
+// ones. A write that fails inside (an error line, or a refused value such as NaN) or a failed
+// commit rolls the whole transaction back and Transaction returns false. An exception from
+// `writes` rolls back and propagates. A Transaction inside another joins it: the outer one
+// commits or rolls back the lot. Reads inside see the transaction's own writes.
+//
 // Keys and values are arbitrary byte strings; all SQL takes them as bound parameters.
-// One store may be used from several threads (calls are serialised).
+// One store may be used from several threads (calls are serialised; writes made by another
+// thread while a transaction is open join that transaction).
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -69,6 +78,10 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   // Removes every key.
   void DeleteAll();
+  // Runs `writes` as one all-or-nothing transaction (see Transactions above); true when it
+  // committed. A null `writes` commits nothing and returns true.
+  bool Transaction(const std::function<void()>& writes);
+
   // Flush point for callers that expect one. Every change is already committed, so it does nothing.
   void Save() {}
 
@@ -84,6 +97,12 @@ class PreferenceStore {
   bool Lookup(std::string_view key, int sqliteType, const char* getter) const;
   // Steps a bound write statement, logs a failure, and resets it. Caller holds mutex_.
   void Run(sqlite3_stmt* statement, const char* what, std::string_view key);
+  // Inside a transaction, marks it to roll back. Caller holds mutex_.
+  void FailTransaction() {
+    if (transactionDepth_ > 0) transactionFailed_ = true;
+  }
+  // Ends the open transaction with ROLLBACK. Caller holds mutex_.
+  void RollBack();
 
   sqlite3* db_;
   sqlite3_stmt* select_ = nullptr;
@@ -91,6 +110,8 @@ class PreferenceStore {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   mutable std::mutex mutex_;
+  int transactionDepth_ = 0;
+  bool transactionFailed_ = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ bool DataManager::GetBool(std::string_view key, bool defaultValue) {
 bool DataManager::HasKey(std::string_view key) { return Store().HasKey(key); }
 void DataManager::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void DataManager::DeleteAll() { Store().DeleteAll(); }
+bool DataManager::Transaction(const std::function<void()>& writes) { return Store().Transaction(writes); }
 void DataManager::Save() { Store().Save(); }
 
 }  // namespace Game

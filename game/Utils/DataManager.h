@@ -7,6 +7,7 @@
 // 1 or 0 and is true exactly when the stored value is 1 (a stored 2 reads false).
 // A missing key yields the caller's default; a key of another type than asked yields the default
 // too (the store logs a warning).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class DataManager {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // Runs `writes` as one all-or-nothing transaction of the store: every write inside commits
+  // together or none does (see engine::PreferenceStore::Transaction). True when it committed.
+  static bool Transaction(const std::function<void()>& writes);
   // Every write is already committed; kept for callers that expect a flush point.
   static void Save();
 };

@@ -24,8 +24,8 @@ using engine::PreferenceStore;
 using engine::testing::Harness;
 
 const std::filesystem::path kContent = GQ_CONTENT_DIR;
-// Test tables beside this file.
-const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path() / "data";
+// Beside this file, found from the test data folder so that it holds however the file was compiled.
+const std::filesystem::path kData = std::filesystem::path(GQ_TEST_DATA_DIR) / ".." / "engine" / "i18n" / "data";
 
 struct LocalizationTest : ::testing::Test {
   Harness h;

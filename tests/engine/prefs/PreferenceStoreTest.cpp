@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
+#include <stdexcept>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,82 @@ TEST_F(PreferenceStoreFileTest, ValueSetRightBeforeTheProcessIsKilledIsKept) {
   auto store = PreferenceStore::OpenFile(File());
   EXPECT_EQ(store->GetInt("coins"), 1234);
   EXPECT_EQ(store->GetString("hero"), "Mage");
+}
+
+// A transaction's writes are there together after reopening, or not at all: a refused write,
+// an exception or a failure inside a nested transaction rolls every write back.
+TEST_F(PreferenceStoreFileTest, ATransactionCommitsAllItsWritesOrNone) {
+  struct Case {
+    const char* name;
+    std::function<void(PreferenceStore&)> body;
+    bool commits;
+  };
+  const Case cases[] = {
+      {"plain", [](PreferenceStore& s) { s.SetInt("coins", 0); s.SetInt("bonus", 3); s.DeleteKey("old"); }, true},
+      {"refused write", [](PreferenceStore& s) { s.SetInt("coins", 0); s.SetInt("bonus", 3); s.SetFloat("x", NAN); }, false},
+      {"nested failure", [](PreferenceStore& s) {
+         s.SetInt("coins", 0);
+         EXPECT_FALSE(s.Transaction([&] { s.SetInt("bonus", 3); s.SetFloat("x", NAN); }));
+         s.DeleteKey("old");
+       }, false},
+      {"nested success", [](PreferenceStore& s) {
+         s.SetInt("coins", 0);
+         EXPECT_TRUE(s.Transaction([&] { s.SetInt("bonus", 3); }));
+         s.DeleteKey("old");
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(File());
+    {
+      auto store = PreferenceStore::OpenFile(File());
+      store->SetInt("coins", 10);
+      store->SetString("old", "kept");
+      EXPECT_EQ(store->Transaction([&] {
+        c.body(*store);
+        EXPECT_EQ(store->GetInt("coins", -1), 0) << "reads inside see the transaction's writes";
+      }), c.commits);
+    }
+    auto store = PreferenceStore::OpenFile(File());
+    EXPECT_EQ(store->GetInt("coins", -1), c.commits ? 0 : 10);
+    EXPECT_EQ(store->GetInt("bonus", -1), c.commits ? 3 : -1);
+    EXPECT_EQ(store->HasKey("old"), !c.commits);
+    EXPECT_EQ(h.errors("rolled back") > 0, !c.commits);
+    h.ClearLog();
+  }
+}
+
+TEST_F(PreferenceStoreFileTest, AnExceptionInsideATransactionRollsBackAndReachesTheCaller) {
+  auto store = PreferenceStore::OpenFile(File());
+  store->SetInt("coins", 10);
+  EXPECT_THROW(store->Transaction([&] {
+    store->SetInt("coins", 0);
+    throw std::runtime_error("purchase failed");
+  }), std::runtime_error);
+  EXPECT_EQ(store->GetInt("coins"), 10);
+  EXPECT_TRUE(store->Transaction([&] { store->SetInt("coins", 4); })) << "the store takes transactions again";
+  EXPECT_EQ(store->GetInt("coins"), 4);
+}
+
+TEST_F(PreferenceStoreFileTest, AProcessKilledInsideATransactionLeavesTheOldValues) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = PreferenceStore::OpenFile(File());
+    store->SetInt("coins", 10);
+    store->Transaction([&] {
+      store->SetInt("coins", 0);
+      store->SetInt("bonus", 3);
+      kill(getpid(), SIGKILL);
+    });
+    _exit(3);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+  auto store = PreferenceStore::OpenFile(File());
+  EXPECT_EQ(store->GetInt("coins"), 10);
+  EXPECT_FALSE(store->HasKey("bonus"));
 }
 
 TEST_F(PreferenceStoreFileTest, DamagedFileIsSetAsideAndAFreshStoreStarts) {
