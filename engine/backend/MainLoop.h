@@ -35,6 +35,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/CrashPlatform.h"
 
 namespace engine {
 
@@ -65,6 +67,8 @@ inline int RunMainLoop(const MainLoopOptions& options) {
   {
     Runtime runtime;
     if (!options.platform.empty() && !Device::Get().SetPlatformByName(options.platform)) return 1;
+    Analytics::Get().SetDataDirectory(dataDir);
+    CrashPlatform::Get().SetDataDirectory(dataDir);
     BackendOptions bo;
     bo.width = options.width;
     bo.height = options.height;
