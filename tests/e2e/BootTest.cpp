@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Find.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
@@ -121,3 +122,30 @@ TEST_P(BootOrder, BothAnnouncementsEndInMainMenuWithResultNone) {
 INSTANTIATE_TEST_SUITE_P(LevelLoadedBeforeOrAfterTheBoot, BootOrder, ::testing::Bool());
 
 }  // namespace
+
+// The boot loads content/i18n and applies the language saved in the settings, so the screens made
+// after it show translated text.
+struct LanguageCase {
+  const char* saved;  // null: nothing saved
+  const char* language;
+  const char* text;  // of the term "demo_language"
+};
+
+class BootLanguage : public Boot, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(BootLanguage, TheBootLoadsTheTranslationsAndAppliesTheSavedLanguage) {
+  const LanguageCase c = GetParam();
+  if (c.saved) Game::DataManager::SetString(engine::Localization::kLanguageKey, c.saved);
+  Start();
+  ASSERT_TRUE(h.RunUntil([&] { return Booted(); }, 600)) << h.LogText();
+  engine::Localization& l10n = engine::Localization::Get();
+  EXPECT_EQ(l10n.languages(), (std::vector<std::string>{"English", "Vietnamese"}));
+  EXPECT_EQ(l10n.currentLanguage(), c.language);
+  EXPECT_EQ(l10n.Translate("demo_language"), c.text);
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "is missing"), 0) << h.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, BootLanguage,
+                         ::testing::Values(LanguageCase{nullptr, "English", "English"},
+                                           LanguageCase{"Vietnamese", "Vietnamese", "Tiếng Việt"},
+                                           LanguageCase{"English", "English", "English"}));

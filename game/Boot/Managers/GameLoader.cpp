@@ -5,7 +5,9 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/Content.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -24,7 +26,10 @@ void GameLoader::Describe(engine::Fields<GameLoader> f) {
   f.Add("progressBar", &GameLoader::progressBar);
 }
 
-void GameLoader::Awake() { StartCoroutine(Boot(), "GameLoader.Boot"); }
+void GameLoader::Awake() {
+  engine::Localization::Get().Load(engine::Content::root());
+  StartCoroutine(Boot(), "GameLoader.Boot");
+}
 
 void GameLoader::SetProgress(int loaded) {
   progressBar->SetFillAmount(static_cast<float>(loaded) / static_cast<float>(scenesToLoad.size() + 1));

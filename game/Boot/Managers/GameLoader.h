@@ -1,7 +1,9 @@
 #pragma once
 // Game::GameLoader — brings up the game from the small loader scene.
 //
-// In its creation step it starts the boot routine:
+// In its creation step it loads the translations of the content root (content/i18n, see
+// engine::Localization::Load), which also applies the saved language, so every screen created
+// afterwards shows translated text; then it starts the boot routine:
 // 1. shows `loadingScreen` (MirovanExtensionMethods::SetActive) and sets `progressBar`'s fill to 0;
 // 2. loads `coreScene` additively and waits for it; the fill becomes 1 / (listed + 1);
 // 3. loads each of `scenesToLoad` in order, one at a time, each additively and awaited; after the
