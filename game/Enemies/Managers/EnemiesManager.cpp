@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
+#include "game/ArenaMode/Config/ArenaConfig.h"
 #include "game/ArenaMode/Managers/ArenaModeManager.h"
 #include "game/Chapters/Config/DayEventConfig.h"
 #include "game/Chapters/Managers/ChapterManager.h"
@@ -20,6 +22,7 @@
 #include "game/Enemies/Views/EnemyAnimator.h"
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/Health/Health.h"
+#include "game/Levels/LevelEnd.h"
 #include "game/Levels/Managers/LevelManager.h"
 #include "game/Menu/Managers/MenuManager.h"
 #include "game/Menu/Views/AdventurePanel.h"
@@ -63,6 +66,14 @@ void EnemiesManager::Describe(engine::Fields<EnemiesManager> f) {
   f.Add("_vehicle", &EnemiesManager::_vehicle);
 }
 
+void EnemiesManager::OnAwake() {
+  const ArenaConfig* arena = ArenaModeManager::instance ? ArenaModeManager::instance->CurrentArena() : nullptr;
+  if (arena && arena->LargestWave() > static_cast<int>(_spawnPoints.size())) {
+    engine::Log::Error("EnemiesManager on '{}': _spawnPoints: {} lanes for arena waves of up to {} enemies", name(),
+                       _spawnPoints.size(), arena->LargestWave());
+  }
+}
+
 void EnemiesManager::OnEnable() {
   TurnQueue::TurnStepChanged.Join(this, &EnemiesManager::OnTurnStepChanged);
   GameModeManager::GameModeChanged.Join(this, &EnemiesManager::OnGameModeChanged);
@@ -82,9 +93,11 @@ const char* EnemiesManager::LaneLayer(float y) {
 
 void EnemiesManager::OnGameModeChanged(GameMode gameMode) {
   if (gameMode != GameMode::Combat) return;
-  if (!ArenaModeManager::instance->IsArenaMode()) {
-    RemovePreviousWave();
-    if (!LoadCustomEnemies()) SpawnEncounterEnemies();
+  RemovePreviousWave();
+  if (ArenaModeManager::instance->IsArenaMode()) {
+    SpawnWaveEnemies();
+  } else if (!LoadCustomEnemies()) {
+    SpawnEncounterEnemies();
   }
   StartCoroutine(WaveWalkInDelay(), "EnemiesManager.WaveWalkInDelay");
 }
@@ -170,35 +183,53 @@ void EnemiesManager::SpawnEncounterEnemies() {
   const int day = ChapterManager::instance->dayNumber();
 
   for (size_t i = 0; i < event->enemyPrefabs.size(); ++i) {
-    const engine::Ref<engine::GameObject>& prefab = event->enemyPrefabs[i];
-    if (!prefab) {
-      engine::Log::Error("EnemiesManager on '{}': enemy template {} of the day's fight is missing", name(), i);
-      continue;
-    }
-    engine::GameObject* copy =
-        engine::Instantiate(*prefab, _outOfScreenSpawnPoint->position(), engine::Quaternion{}, transform());
-    Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
-    if (!enemy) {
-      engine::Log::Error("EnemiesManager on '{}': template '{}' has no Enemy", name(), prefab->name());
-      if (copy) Destroy(copy);
-      continue;
-    }
-    engine::Tween walkInTween = PutIntoLane(*enemy, static_cast<int>(i));
-    if (!walkInTween.IsActive()) {
-      Destroy(copy);
-      continue;
-    }
-    if (_vehicle) {
-      engine::Ref<Enemy> rider = enemy;
+    Enemy* enemy = SpawnIntoLane(event->enemyPrefabs[i], static_cast<int>(i), [this](engine::Tween& walkIn, Enemy& rider) {
+      if (!_vehicle) return;
+      engine::Ref<Enemy> riderRef = &rider;
       engine::Ref<engine::GameObject> vehicle = _vehicle;
-      walkInTween.OnComplete([rider, vehicle] {
-        if (!rider || !vehicle) return;
+      walkIn.OnComplete([riderRef, vehicle] {
+        if (!riderRef || !vehicle) return;
         engine::Animator* carrier = vehicle->GetComponentInChildren<engine::Animator>(false);
         engine::Transform* seat = carrier ? carrier->transform() : vehicle->transform();
-        rider->transform()->SetParent(seat, true);
+        riderRef->transform()->SetParent(seat, true);
       });
-    }
-    enemy->ScaleStats(growth, day, loopFactor);
+    });
+    if (enemy) enemy->ScaleStats(growth, day, loopFactor);
+  }
+  std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
+  WaveSpawned.Raise(_waveID, enemies);
+}
+
+Enemy* EnemiesManager::SpawnIntoLane(const engine::Ref<engine::GameObject>& prefab, int i,
+                                     const std::function<void(engine::Tween&, Enemy&)>& onWalkIn) {
+  if (!prefab) {
+    engine::Log::Error("EnemiesManager on '{}': enemy template {} of the wave is missing", name(), i);
+    return nullptr;
+  }
+  engine::GameObject* copy =
+      engine::Instantiate(*prefab, _outOfScreenSpawnPoint->position(), engine::Quaternion{}, transform());
+  Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
+  if (!enemy) {
+    engine::Log::Error("EnemiesManager on '{}': template '{}' has no Enemy", name(), prefab->name());
+    if (copy) Destroy(copy);
+    return nullptr;
+  }
+  engine::Tween walkIn = PutIntoLane(*enemy, i);
+  if (!walkIn.IsActive()) {
+    Destroy(copy);
+    return nullptr;
+  }
+  if (onWalkIn) onWalkIn(walkIn, *enemy);
+  return enemy;
+}
+
+void EnemiesManager::SpawnWaveEnemies() {
+  ArenaModeManager& arena = *ArenaModeManager::instance;
+  _waveID = arena.WaveID();
+  const EnemyTemplates templates = arena.GetWaveEnemies();
+  enemies.assign(templates.size(), {});
+  for (size_t i = 0; i < templates.size(); ++i) {
+    if (Enemy* enemy = SpawnIntoLane(templates[i], static_cast<int>(i), nullptr)) arena.ScaleWaveEnemy(*enemy);
   }
   std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
   WaveSpawned.Raise(_waveID, enemies);
@@ -211,11 +242,9 @@ engine::Routine EnemiesManager::WaveWalkInDelay() {
 
 void EnemiesManager::OnTurnStepChanged(TurnStep step) {
   if (step != TurnStep::FinishCombatCheck) return;
-  for (const engine::Ref<Enemy>& enemy : enemies) {
-    if (enemy && enemy->health().currentHealth() > 0) {
-      TurnQueue::instance->NextStep();
-      return;
-    }
+  if (!WaveDefeated()) {
+    TurnQueue::instance->NextStep();
+    return;
   }
   FinishCombatMode();
 }

@@ -6,8 +6,8 @@
 // entered again without a win) are destroyed first; then, outside the arena, the wave placed under
 // this manager in the level scene is used as it stands (unscaled), or else the day's encounter is
 // spawned (SpawnEncounterEnemies); in every case the walk-in wait starts, and waveWalkInTime
-// seconds later WaveMoveFinished(waveID, enemies) is raised. (The arena's own waves are spawned by
-// the arena; in the arena the placed wave is neither used nor removed.)
+// seconds later WaveMoveFinished(waveID, enemies) is raised. In the arena the placed wave is
+// neither used nor removed: SpawnWaveEnemies builds the arena's current wave instead.
 //
 // The lane step, enemy i: every active SpriteRenderer on or below its EnemyAnimator's `view` gets
 // the sorting layer of lane i by the lane point's local height y: "CombatFrontLane" for y < 1,
@@ -22,11 +22,17 @@
 // ScaleStats(statMultipliers, dayNumber, F), where F = min(loop count, 1) x permanent damage /
 // base damage of the hero, at least 1 (1 when the base damage is not above 0). WaveSpawned follows.
 //
+// SpawnWaveEnemies: waveID = the arena's WaveID; the templates of ArenaModeManager::GetWaveEnemies
+// are copied at the off-screen point under this manager, put into their lanes and scaled by the
+// arena's rule (ArenaModeManager::ScaleWaveEnemy); no vehicle. WaveSpawned follows. At creation
+// it logs an error when the arena's largest wave has more enemies than there are lanes.
+//
 // At FinishCombatCheck (TurnQueue::TurnStepChanged): while one enemy has health above 0 the queue
 // advances; otherwise the fight is won: CombatWon(enemies) (enemies still readable), every enemy
 // object removed, the list emptied, "run_LastEventResolved" = true; outside the arena the mode
 // returns to Story and the AdventurePanel is shown; then the queue advances; then the vehicle
 // drives 10 units down over 2 s and waits at the off-screen point.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -64,6 +70,7 @@ class EnemiesManager : public Singleton<EnemiesManager> {
 
   bool LoadCustomEnemies();
   void SpawnEncounterEnemies();
+  void SpawnWaveEnemies();
   // Puts `enemy` into lane i of `enemies` and returns its walk-in tween; an empty tween (logged)
   // when there is no lane point i.
   engine::Tween PutIntoLane(Enemy& enemy, int i);
@@ -74,6 +81,7 @@ class EnemiesManager : public Singleton<EnemiesManager> {
   static void Describe(engine::Fields<EnemiesManager> f);
 
  protected:
+  void OnAwake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -82,6 +90,11 @@ class EnemiesManager : public Singleton<EnemiesManager> {
   void OnGameModeChanged(GameMode gameMode);
   void OnTurnStepChanged(TurnStep step);
   void RemovePreviousWave();
+  // Copies `prefab` at the off-screen point under this manager and puts it into lane i;
+  // `onWalkIn` may attach to the walk-in tween. Null (logged, the copy removed) when the template
+  // is missing, has no Enemy or has no lane.
+  Enemy* SpawnIntoLane(const engine::Ref<engine::GameObject>& prefab, int i,
+                       const std::function<void(engine::Tween&, Enemy&)>& onWalkIn);
 
   std::vector<engine::Ref<engine::Transform>> _spawnPoints;
   engine::Ref<engine::Transform> _outOfScreenSpawnPoint;

@@ -35,7 +35,6 @@ class FinishLevelController : public Singleton<FinishLevelController> {
 
  private:
   void OnTurnStepChanged(TurnStep step);
-  void PlayFeedback(bool won);
 };
 
 }  // namespace Game

@@ -132,7 +132,10 @@ TEST_F(EnemiesManagerTest, InTheArenaAWonFightStaysInCombatAndThePlacedWaveIsLef
   h.StepSeconds(EnemyWorld::kWalkIn + 0.1f);
   PlayTurn();
   Game::TurnQueue::instance->NextStep();  // the arena owns FinishLevelCheck; go on to the combat check
-  EXPECT_EQ(heard, (std::vector<std::string>{"TurnStart", "PlayerInput", "moved x0", "won x0", "TurnStart", "PlayerInput"}));
+  // Without an arena config the arena's wave is empty (logged).
+  EXPECT_EQ(heard, (std::vector<std::string>{"spawned 0 x0", "TurnStart", "PlayerInput", "moved x0", "won x0",
+                                             "TurnStart", "PlayerInput"}));
+  EXPECT_EQ(h.errors("no arena config is set"), 1) << h.LogText();
   EXPECT_EQ(Game::GameModeManager::instance->currentGameMode(), Game::GameMode::Combat);
   EXPECT_EQ(wave().gameObject()->GetComponentsInChildren<Game::Enemy>().size(), 3u);
 }

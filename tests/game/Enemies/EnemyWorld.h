@@ -2,7 +2,8 @@
 // The fight world of the enemy, wave and level-finish tests, over the content root
 // tests/data/game/levels: the game-flow managers, the chapter run over TestLevelsChapter, sound
 // and haptics, the hero (roster LevelHeroes) and an EnemiesManager with three lanes at local
-// heights 0.5, 1 and 1.5 (x 1, 2, 3) and an off-screen point at x 10.
+// heights 0.5, 1 and 1.5 (x 1, 2, 3) and an off-screen point at x 10. The arena manager takes the
+// config named by `arenaConfig`.
 #include <deque>
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ class Fixture : public GameTest::Fixture {
   // vehicle whose child "Body" carries the animator. Runs until the level scene is loaded.
   void Make(int level, const std::string& placed = "", bool vehicle = false) {
     Game::DataManager::SetInt(Game::SaveKeys::currentLevel, level);
+    const std::string arenaFields = arenaConfig.empty() ? "" : R"(, "fields": {"config": ")" + arenaConfig + R"("})";
     Build(R"({"name": "Managers", "components": [{"type": "GameStateManager"}, {"type": "GameModeManager"},
-      {"type": "ArenaModeManager"}, {"type": "ChapterManager"}, {"type": "FinishLevelController"},
+      {"type": "ArenaModeManager")" + arenaFields + R"(}, {"type": "ChapterManager"}, {"type": "FinishLevelController"},
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}},
       {"type": "LevelManager", "fields": {"_levelsListConfig": "TestLevelsChapter"}},
       {"type": "TurnQueue", "fields": {"_turnConfig": "TestTurns"}}]})");
@@ -72,6 +74,7 @@ class Fixture : public GameTest::Fixture {
   Game::EnemiesManager& wave() { return *Game::EnemiesManager::instance; }
   Game::GameState state() { return Game::GameStateManager::instance->currentGameState(); }
 
+  std::string arenaConfig;  // the ArenaModeManager's config asset, set before Make; none when empty
   engine::GameObject* hero = nullptr;
   std::deque<float> fractions;
   std::deque<int> ints;

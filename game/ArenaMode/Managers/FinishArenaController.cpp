@@ -1,0 +1,61 @@
+#include "game/ArenaMode/Managers/FinishArenaController.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/ArenaMode/Managers/ArenaModeManager.h"
+#include "game/GameState/Managers/GameStateManager.h"
+#include "game/Levels/LevelEnd.h"
+#include "game/Turn/Managers/TurnQueue.h"
+#include "game/Utils/DataManager.h"
+
+ENGINE_REGISTER(Game::FinishArenaController);
+
+namespace Game {
+
+void FinishArenaController::OnAwake() { SetStatus(Status::Ready); }
+
+void FinishArenaController::OnEnable() {
+  TurnQueue::TurnStepChanged.Join(this, &FinishArenaController::OnTurnStepChanged);
+}
+
+void FinishArenaController::OnDisable() {
+  TurnQueue::TurnStepChanged.Leave(this, &FinishArenaController::OnTurnStepChanged);
+}
+
+void FinishArenaController::OnTurnStepChanged(TurnStep step) {
+  if (step != TurnStep::FinishLevelCheck || !ArenaModeManager::instance->IsArenaMode()) return;
+  if (LoseConditionsMet()) {
+    Fail();
+  } else if (WinConditionsMet()) {
+    Win();
+  } else {
+    TurnQueue::instance->NextStep();
+  }
+}
+
+bool FinishArenaController::LoseConditionsMet() const {
+  return HeroDefeated(fmt::format("FinishArenaController on '{}'", name()));
+}
+
+bool FinishArenaController::WinConditionsMet() const { return WaveDefeated(); }
+
+void FinishArenaController::Win() {
+  GameStateManager::instance->ChangeState(GameState::GameOver);
+  GameStateManager::instance->ChangeGameResult(GameResult::Success);
+  ArenaModeManager& arena = *ArenaModeManager::instance;
+  const int reward = arena.GetWaveReward();
+  const bool saved = DataManager::Transaction([&arena] { arena.SetWaveID(arena.WaveID() + 1); });
+  if (!saved) engine::Log::Error("FinishArenaController on '{}': the won wave {} could not be saved", name(), arena.WaveID());
+  PlayLevelEndFeedback(true, fmt::format("FinishArenaController on '{}'", name()));
+  (void)reward;
+}
+
+void FinishArenaController::Fail() {
+  GameStateManager::instance->ChangeState(GameState::GameOver);
+  GameStateManager::instance->ChangeGameResult(GameResult::Failure);
+  PlayLevelEndFeedback(false, fmt::format("FinishArenaController on '{}'", name()));
+}
+
+}  // namespace Game
