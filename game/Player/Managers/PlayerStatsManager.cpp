@@ -76,6 +76,7 @@ void PlayerStatsManager::ClearRun() {
   _defenceRunBonus = 0;
   _damageRunBonus = 0;
   _maxHealthRunBonus = 0;
+  RunCleared.Raise();
   MaxHealthUpdated.Raise(GetMaxHealth());
   DamageUpdated.Raise(GetDamage());
   DefenceUpdated.Raise(GetDefence());

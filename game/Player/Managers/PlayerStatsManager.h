@@ -12,8 +12,9 @@
 // Changes and their notifications (each carries the new full total, run bonus included):
 // - UpgradeX(permanent, bonus) adds `bonus` unchanged to X's permanent or run bonus, raises
 //   XUpdated, then (permanent only) XPermanentlyUpgraded, then saves all six bonuses.
-// - ClearRun() sets the three run bonuses to 0, raises MaxHealthUpdated, DamageUpdated and
-//   DefenceUpdated in that order (also when nothing changed), then saves.
+// - ClearRun() sets the three run bonuses to 0, raises RunCleared, then MaxHealthUpdated,
+//   DamageUpdated and DefenceUpdated in that order (also when nothing changed), then saves.
+//   RunCleared tells holders of temporary run bonuses that theirs are gone with the rest.
 // - A hero selection (PlayableCharacterChanged) raises the same three with the new hero's totals
 //   and saves nothing.
 // Notifications run before the save: a listener that upgrades again (a nested upgrade) saves
@@ -39,6 +40,7 @@ class PlayerStatsManager : public Singleton<PlayerStatsManager> {
   static inline engine::Event<int> MaxHealthPermanentlyUpgraded;
   static inline engine::Event<int> DamagePermanentlyUpgraded;
   static inline engine::Event<int> DefencePermanentlyUpgraded;
+  static inline engine::Event<> RunCleared;
 
   int maxHealthRunBonus() const { return _maxHealthRunBonus; }
   int maxHealthPermanentBonus() const { return _maxHealthPermanentBonus; }

@@ -9,7 +9,8 @@
 //          run_Event_ID_<day> -1, run_EventList_ID_<day> -1, run_Exp 0, run_ExpLvl 0,
 //          stats_* 0, evolution_step 0, evolution_*Level -1, evolution_levelSum 0,
 //          longestDaySurvived 0, progressChestID 0, unlockableFeatID<id> 0 (1 once shown),
-//          playableCharacterID 0, arenaWaveID 0, tutorial_<level> 0 (1 once done)
+//          playableCharacterID 0, arenaWaveID 0, tutorial_<level> 0 (1 once done),
+//          perkBonusApplied_<controller> 0 (the run bonus a perk controller holds applied)
 //   bool   soundEnabled, musicEnabled, hapticEnabled (the settings asset's own values),
 //          run_LastEventResolved false, run_LastCombatElite false, progressChesLooped false,
 //          playableCharacterUnlocked_<id> false
@@ -43,6 +44,7 @@ class SaveKeys {
   static inline const std::string statsDefenceRun = "stats_DefenceRun";
   static inline const std::string statsDefencePermanent = "stats_DefencePermanent";
   static inline const std::string perksOwned = "perksOwned";
+  static inline const std::string perkBonusApplied = "perkBonusApplied_";
   static inline const std::string evolutionStep = "evolution_step";
   static inline const std::string evolutionMaxHealthLevel = "evolution_maxHealthLevel";
   static inline const std::string evolutionDamageLevel = "evolution_damageLevel";

@@ -1,0 +1,45 @@
+#include "game/Perks/Managers/DefenceForDamagePerkController.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/GameMode/Managers/GameModeManager.h"
+#include "game/Health/Health.h"
+#include "game/Perks/Managers/PerkManager.h"
+#include "game/Player/Managers/PlayerStatsManager.h"
+
+ENGINE_REGISTER(Game::DefenceForDamagePerkController);
+
+namespace Game {
+
+void DefenceForDamagePerkController::OnEnable() {
+  HeroBonusPerkController::OnEnable();
+  GameModeManager::GameModeChanged.Join(this, &DefenceForDamagePerkController::OnGameModeChanged);
+}
+
+void DefenceForDamagePerkController::OnDisable() {
+  GameModeManager::GameModeChanged.Leave(this, &DefenceForDamagePerkController::OnGameModeChanged);
+  HeroBonusPerkController::OnDisable();
+}
+
+void DefenceForDamagePerkController::JoinHero(Health& health) {
+  health.DamageReceived.Join(this, &DefenceForDamagePerkController::OnDamageReceived);
+}
+
+void DefenceForDamagePerkController::LeaveHero(Health& health) {
+  health.DamageReceived.Leave(this, &DefenceForDamagePerkController::OnDamageReceived);
+}
+
+void DefenceForDamagePerkController::UpgradeRun(int amount) { PlayerStatsManager::instance->UpgradeDefence(false, amount); }
+
+void DefenceForDamagePerkController::OnDamageReceived(int amount) {
+  if (amount <= 0 || GameModeManager::instance->currentGameMode() != GameMode::Combat) return;
+  const float sum = PerkManager::instance->GetOwnedPerksBonusSum(PerkEffectType::DEF_FOR_DAMAGE);
+  const int n = engine::RoundToInt(sum * static_cast<float>(PlayerStatsManager::instance->GetPermanentDefence()));
+  if (n <= 0) return;
+  Apply(n);
+  _buffed = true;
+}
+
+void DefenceForDamagePerkController::OnGameModeChanged(GameMode) { RemoveBonus(); }
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#include "game/Perks/Managers/HealAfterNoAttackPerkController.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/Combat/Managers/PlayerDefenceManager.h"
+#include "game/Perks/Managers/PerkHero.h"
+
+ENGINE_REGISTER(Game::HealAfterNoAttackPerkController);
+
+namespace Game {
+
+void HealAfterNoAttackPerkController::OnEnable() {
+  PlayerDefenceManager::PlayerDefenceStarted.Join(this, &HealAfterNoAttackPerkController::OnPlayerDefenceStarted);
+}
+
+void HealAfterNoAttackPerkController::OnDisable() {
+  PlayerDefenceManager::PlayerDefenceStarted.Leave(this, &HealAfterNoAttackPerkController::OnPlayerDefenceStarted);
+}
+
+void HealAfterNoAttackPerkController::OnPlayerDefenceStarted(int) { HealHeroByPerk(PerkEffectType::HP_NO_ATTACK); }
+
+}  // namespace Game
