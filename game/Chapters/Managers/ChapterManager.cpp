@@ -18,6 +18,7 @@
 #include "game/Levels/Managers/FinishLevelController.h"
 #include "game/Levels/Managers/LevelManager.h"
 #include "game/Saves/Config/SaveKeys.h"
+#include "game/Saves/Managers/SaveRunController.h"
 #include "game/Utils/DataManager.h"
 
 ENGINE_REGISTER(Game::ChapterManager);
@@ -272,20 +273,23 @@ void ChapterManager::OnGameStateChanged(GameState current, GameState) {
   }
 }
 
+void ChapterManager::StartFreshRun(const std::string& why) {
+  engine::Log::Warning("ChapterManager on '{}': {}; the saved run is dropped and a fresh run starts", name(), why);
+  if (SaveRunController::instance) SaveRunController::instance->ClearRunSave();
+  ClearDay();
+  DayChanged.Raise(-1);
+}
+
 void ChapterManager::RestorePreviousDays(int dayID) {
   ChapterConfig* chapter = CurrentChapter();
   const int dayCount = chapter ? static_cast<int>(chapter->days.size()) : 0;
   if (dayID < 0 || dayID >= dayCount) {
-    engine::Log::Error("ChapterManager on '{}': the saved day {} is not a day of the chapter; a fresh run starts",
-                       name(), dayID);
-    _dayNumber = -1;
-    DayChanged.Raise(-1);
+    StartFreshRun("the saved day " + std::to_string(dayID) + " is not a day of the chapter");
     return;
   }
   const int listIndex = DataManager::GetInt(SaveKeys::runEventListID + std::to_string(dayID), -1);
   const int eventIndex = DataManager::GetInt(SaveKeys::runLastEvent, -1);
-  DayChanged.Raise(dayID);
-  _chapterDay = &chapter->days[dayID];
+  const ChapterDayConfig& day = chapter->days[dayID];
 
   // The list a day's saved indices point into: the candidate at `list` on a random day, else the fixed list.
   auto listOf = [](const ChapterDayConfig& day, int list) -> DayEvents* {
@@ -299,23 +303,34 @@ void ChapterManager::RestorePreviousDays(int dayID) {
     return index >= 0 && index < static_cast<int>(events.size()) ? events[index] : nullptr;
   };
 
-  DayEvents* list = listOf(*_chapterDay, listIndex);
-  _dayEvent = eventOf(list, eventIndex);
-  if (!_dayEvent) {
-    engine::Log::Error("ChapterManager on '{}': the saved event (list {}, event {}) of day {} is not in the chapter",
-                       name(), listIndex, eventIndex, dayID);
-  } else {
-    _dayEvent->wasResolvedBefore = DataManager::GetBool(SaveKeys::runLastEventResolved, false);
-    if (auto* fight = dynamic_cast<CombatEvent*>(_dayEvent)) {
-      fight->eliteCombat = DataManager::GetBool(SaveKeys::runLastCombatElite, false);
-      auto* fights = dynamic_cast<CombatEventsConfig*>(list);
-      if (fights && fights->enemies) {
-        fight->statMultipliers =
-            fight->eliteCombat ? &fights->enemies->eliteStatScaling : &fights->enemies->normalStatScaling;
-      }
-    }
-    DayEventChanged.Raise(_dayEvent);
+  DayEvents* list = listOf(day, listIndex);
+  DayEventConfig* event = eventOf(list, eventIndex);
+  const bool resolved = DataManager::GetBool(SaveKeys::runLastEventResolved, false);
+  if (!event) {
+    StartFreshRun("the saved event (list " + std::to_string(listIndex) + ", event " + std::to_string(eventIndex) +
+                  ") of day " + std::to_string(dayID) + " is not in the chapter");
+    return;
   }
+  if (const int choice = DataManager::GetInt(SaveKeys::runLastEventChoiceID, 0);
+      resolved && dynamic_cast<ChoiceEvent*>(event) && choice != 0 && choice != 1) {
+    StartFreshRun("the saved option " + std::to_string(choice) + " of day " + std::to_string(dayID) +
+                  " is neither A (0) nor B (1)");
+    return;
+  }
+
+  DayChanged.Raise(dayID);
+  _chapterDay = &day;
+  _dayEvent = event;
+  _dayEvent->wasResolvedBefore = resolved;
+  if (auto* fight = dynamic_cast<CombatEvent*>(_dayEvent)) {
+    fight->eliteCombat = DataManager::GetBool(SaveKeys::runLastCombatElite, false);
+    auto* fights = dynamic_cast<CombatEventsConfig*>(list);
+    if (fights && fights->enemies) {
+      fight->statMultipliers =
+          fight->eliteCombat ? &fights->enemies->eliteStatScaling : &fights->enemies->normalStatScaling;
+    }
+  }
+  DayEventChanged.Raise(_dayEvent);
 
   for (int i = 0; i <= dayID; ++i) {
     const int seen = DataManager::GetInt(SaveKeys::runEventID + std::to_string(i), -1);

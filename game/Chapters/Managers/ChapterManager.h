@@ -22,7 +22,10 @@
 // States. Entering Gameplay resumes the saved day ("run_Day", -1 when none): a fresh run raises
 // DayChanged(-1); a saved one raises DayChanged(d), restores the saved event with its resolution
 // and elite flag (no new roll), raises DayEventChanged and rebuilds the seen events of the random
-// days. Entering MainMenu or GameOver sets the day to -1 and clears the event (nothing raised).
+// days. Saved indices that do not fit the loaded chapter (a day past its days, an event not in
+// its list, a resolved choice whose option is neither 0 nor 1) are not restored: a warning, the
+// saved run is dropped (SaveRunController::ClearRunSave) and a fresh run starts (DayChanged(-1)).
+// Entering MainMenu or GameOver sets the day to -1 and clears the event (nothing raised).
 //
 // The last day's fight. Back in Story mode outside the arena on the last day, the day is finished
 // (and so the level won) only when a fight of that day was won in this session
@@ -34,6 +37,7 @@
 // randomRange (an int in [a, b)); both default to engine::Random, and tests may replace them.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -93,6 +97,8 @@ class ChapterManager : public Singleton<ChapterManager> {
  private:
   void SetDayEvent();
   void RestorePreviousDays(int dayID);
+  // Logs `why`, drops the saved run (SaveRunController::ClearRunSave) and announces a fresh start.
+  void StartFreshRun(const std::string& why);
   void RollElite(DayEventConfig* event, const CombatEventsConfig& list);
   // Uniform int in [0, count); -1 (logged) when count is 0.
   int UniformIndex(int count, const char* what);

@@ -6,6 +6,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/ArenaMode/Managers/ArenaModeManager.h"
 #include "game/Chapters/Managers/ChapterManager.h"
+#include "game/Chapters/Managers/DayEventEffectController.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Levels/LevelEnd.h"
 #include "game/Levels/Managers/LevelManager.h"
@@ -21,10 +22,16 @@ void FinishLevelController::OnAwake() { SetStatus(Status::Ready); }
 
 void FinishLevelController::OnEnable() {
   TurnQueue::TurnStepChanged.Join(this, &FinishLevelController::OnTurnStepChanged);
+  DayEventEffectController::DayEffectsResolved.Join(this, &FinishLevelController::OnDayEffectsResolved);
 }
 
 void FinishLevelController::OnDisable() {
   TurnQueue::TurnStepChanged.Leave(this, &FinishLevelController::OnTurnStepChanged);
+  DayEventEffectController::DayEffectsResolved.Leave(this, &FinishLevelController::OnDayEffectsResolved);
+}
+
+void FinishLevelController::OnDayEffectsResolved() {
+  if (LoseConditionsMet()) Fail();
 }
 
 void FinishLevelController::OnTurnStepChanged(TurnStep step) {

@@ -4,6 +4,8 @@
 // At each TurnQueue step FinishLevelCheck (outside the arena; in the arena the step is left to the
 // arena): the level is lost (Fail) when the lose test holds, won (Win) when the win test holds,
 // and otherwise the queue advances (NextStep, exactly once). After Win or Fail the queue rests.
+// After a day's effects (DayEventEffectController::DayEffectsResolved) the level is lost (Fail)
+// when the lose test holds; nothing else is tested there.
 //
 // - Lose test: the hero (PlayerManager's player) exists and its health is 0 or below. Without a
 //   player manager or hero the test is false (logged).
@@ -35,6 +37,7 @@ class FinishLevelController : public Singleton<FinishLevelController> {
 
  private:
   void OnTurnStepChanged(TurnStep step);
+  void OnDayEffectsResolved();
 };
 
 }  // namespace Game
