@@ -3,7 +3,7 @@
 // random days over TestChoices / TestPassives / TestFights, a fixed boss fight) with every manager
 // a day touches: state and mode, levels, the chapter run with scripted draws, day effects, the run
 // save, the level finish, sound and haptics, a UI root with the game and adventure panels, the hero roster LevelHeroes (Knight 100/10/2) with
-// its stats, and the hero itself. The preferences live in a file in a temporary folder, so
+// its stats, the run's experience (RunExperience: one level at 1000), and the hero itself. The preferences live in a file in a temporary folder, so
 // Restart() can start the game again over the same saves, as a new process would.
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ class Fixture : public ::testing::Test {
       {"type": "HapticsManager", "fields": {"hapticsConfig": "TestHaptics", "_settingsConfig": "TestSettings"}}]})");
     Build(R"({"name": "Managers", "components": [{"type": "GameStateManager"}, {"type": "GameModeManager"},
       {"type": "PlayableCharactersManager", "fields": {"config": "LevelHeroes"}}, {"type": "PlayerStatsManager"},
-      {"type": "PlayerManager"},
+      {"type": "PlayerManager"}, {"type": "ExperienceManager", "fields": {"config": "RunExperience"}},
       {"type": "ArenaModeManager"}, {"type": "ChapterManager"}, {"type": "FinishLevelController"},
       {"type": "DayEventEffectController"}, {"type": "SaveRunController"},
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}},

@@ -63,7 +63,7 @@ void DayEventEffectController::ExecuteEffect(const Effect& effect) {
       ExperienceManager::instance->AddExperience(engine::RoundToInt(value));
       break;
     case RewardType::GOLD:
-      throw engine::MissingReference("TEMP-DEP");
+      throw engine::MissingReference("DayEventEffectController: run coins need the currency manager, which this build does not have yet");
       break;
     case RewardType::HP:
       AddHealth(value);

@@ -6,6 +6,7 @@
 
 #include "game/Chapters/Config/DayEventConfig.h"
 #include "game/Chapters/Managers/DayEventEffectController.h"
+#include "game/Experience/Managers/ExperienceManager.h"
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/Levels/Managers/FinishLevelController.h"
 #include "game/Saves/Managers/SaveRunController.h"
@@ -118,6 +119,7 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
   EnterGameplay();
   ToBoss();
   stats().UpgradeDamage(false, 3);
+  Game::ExperienceManager::instance->AddExperience(5);
   // A run saved in a longer chapter left keys past this chapter's four days.
   DataManager::SetInt(SaveKeys::runDay, 6);
   DataManager::SetInt(SaveKeys::runEventID + "6", 0);
@@ -136,6 +138,7 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
     if (DataManager::HasKey(key)) left.push_back(key);
   EXPECT_EQ(left, std::vector<std::string>{});
   EXPECT_EQ(stats().damageRunBonus(), 0);
+  EXPECT_EQ(Game::ExperienceManager::instance->experience(), 0);
   EXPECT_EQ(DataManager::GetInt(SaveKeys::runLastEventChoiceID, -1), 1);
   EXPECT_TRUE(DataManager::HasKey(SaveKeys::runLastCombatElite));
 }
