@@ -3,7 +3,8 @@
 // random days over TestChoices / TestPassives / TestFights, a fixed boss fight) with every manager
 // a day touches: state and mode, levels, the chapter run with scripted draws, day effects, the run
 // save, the level finish, sound and haptics, a UI root with the game and adventure panels, the hero roster LevelHeroes (Knight 100/10/2) with
-// its stats, the run's experience (RunExperience: one level at 1000), and the hero itself. The preferences live in a file in a temporary folder, so
+// its stats, the run's experience (RunExperience: one level at 1000),
+// the coins (RunCurrencies: RunCoins, the default, and RunGems), and the hero itself. The preferences live in a file in a temporary folder, so
 // Restart() can start the game again over the same saves, as a new process would.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/Harness.h"
 #include "game/Chapters/Managers/ChapterManager.h"
+#include "game/Currency/Managers/CurrencyManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Health/Health.h"
 #include "game/Levels/Managers/LevelManager.h"
@@ -54,6 +56,7 @@ class Fixture : public ::testing::Test {
     Build(R"({"name": "Managers", "components": [{"type": "GameStateManager"}, {"type": "GameModeManager"},
       {"type": "PlayableCharactersManager", "fields": {"config": "LevelHeroes"}}, {"type": "PlayerStatsManager"},
       {"type": "PlayerManager"}, {"type": "ExperienceManager", "fields": {"config": "RunExperience"}},
+      {"type": "CurrencyManager", "fields": {"_currenciesConfig": "RunCurrencies"}},
       {"type": "ArenaModeManager"}, {"type": "ChapterManager"}, {"type": "FinishLevelController"},
       {"type": "DayEventEffectController"}, {"type": "SaveRunController"},
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}},
@@ -79,6 +82,7 @@ class Fixture : public ::testing::Test {
   engine::testing::Harness& h() { return *h_; }
   Game::ChapterManager& chapters() { return *Game::ChapterManager::instance; }
   Game::PlayerStatsManager& stats() { return *Game::PlayerStatsManager::instance; }
+  Game::CurrencyManager& coins() { return *Game::CurrencyManager::instance; }
   Game::Health& health() { return *hero->GetComponent<Game::Health>(); }
   Game::GameState state() { return Game::GameStateManager::instance->currentGameState(); }
   void EnterGameplay() { Game::GameStateManager::instance->ChangeState(Game::GameState::Gameplay); }

@@ -9,6 +9,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/Chapters/Config/DayEventConfig.h"
 #include "game/Chapters/Managers/ChapterManager.h"
+#include "game/Currency/Managers/CurrencyManager.h"
 #include "game/Experience/Managers/ExperienceManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Health/Health.h"
@@ -63,7 +64,7 @@ void DayEventEffectController::ExecuteEffect(const Effect& effect) {
       ExperienceManager::instance->AddExperience(engine::RoundToInt(value));
       break;
     case RewardType::GOLD:
-      throw engine::MissingReference("DayEventEffectController: run coins need the currency manager, which this build does not have yet");
+      CurrencyManager::instance->AddRunDefaultCurrency(engine::RoundToInt(value));
       break;
     case RewardType::HP:
       AddHealth(value);

@@ -19,12 +19,12 @@ using Effects = std::vector<DayEventEffectController::Effect>;
 
 // What a day can change, read at one moment.
 struct RunState {
-  int health, maxHealthBonus, damageBonus, defenceBonus, experience = 0;
+  int health, maxHealthBonus, damageBonus, defenceBonus, experience = 0, runCoins = 0;
   bool operator==(const RunState&) const = default;
 };
 std::ostream& operator<<(std::ostream& o, const RunState& r) {
   return o << "{health " << r.health << ", max health +" << r.maxHealthBonus << ", damage +" << r.damageBonus
-           << ", defence +" << r.defenceBonus << ", experience " << r.experience << "}";
+           << ", defence +" << r.defenceBonus << ", experience " << r.experience << ", run coins " << r.runCoins << "}";
 }
 
 // In a run, the Knight (100 / 10 / 2) with permanent bonuses +20 / +5 / +1 and a run max-health
@@ -49,7 +49,7 @@ class DayEffectsTest : public RunWorld::Fixture {
 
   RunState Now() {
     return {health().currentHealth(), stats().maxHealthRunBonus(), stats().damageRunBonus(), stats().defenceRunBonus(),
-            Game::ExperienceManager::instance->experience()};
+            Game::ExperienceManager::instance->experience(), coins().GetDefaultRunAmount()};
   }
   DayEventEffectController& effects() { return *DayEventEffectController::instance; }
 
@@ -71,6 +71,9 @@ TEST_F(DayEffectsTest, EachEffectKindChangesItsPartOfTheRunByItsRoundedValue) {
       {"experience", {{RewardType::EXP, 12.0f}}, {50, 10, 0, 0, 12}},
       {"experience -0.5 rounds to 0", {{RewardType::EXP, -0.5f}}, {50, 10, 0, 0, 0}},
       {"experience 2.5 rounds to 2", {{RewardType::EXP, 2.5f}}, {50, 10, 0, 0, 2}},
+      {"run coins 2.5 round to 2", {{RewardType::GOLD, 2.5f}}, {50, 10, 0, 0, 0, 2}},
+      {"run coins 3.5 round to 4, a cost of 10 then leaves 0", {{RewardType::GOLD, 3.5f}, {RewardType::GOLD, -10}},
+       {50, 10, 0, 0, 0, 0}},
       {"a quarter of 130 health, 32.5, rounds to 32", {{RewardType::HP, 0.25f}}, {82, 10, 0, 0}},
       {"a heal stops at the maximum", {{RewardType::HP, 2.0f}}, {130, 10, 0, 0}},
       {"a penalty leaves 1 health", {{RewardType::HP, -1.0f}}, {1, 10, 0, 0}},
@@ -86,6 +89,7 @@ TEST_F(DayEffectsTest, EachEffectKindChangesItsPartOfTheRunByItsRoundedValue) {
     SCOPED_TRACE(c.name);
     stats().ClearRun();
     Game::ExperienceManager::instance->ClearRun();
+    coins().ClearRunCurrency();
     stats().UpgradeMaxHealth(false, 10);
     health().SetCurrentHealth(50);
     DataManager::SetBool(SaveKeys::runLastEventResolved, false);
@@ -104,12 +108,13 @@ TEST_F(DayEffectsTest, APassiveEventAppliesItsNonZeroFieldsInOrderTheMomentItBec
   NextDay();  // a day for the events below to be announced on
   Game::PassiveEvent blessing;
   blessing.expGain = 7;
+  blessing.goldGain = 9;
   blessing.healthBonus = 0.1f;      // +13 of 130
   blessing.maxHealthBonus = 0.25f;  // +30 after the heal: 63 of 130 becomes 63 * 160 / 130 = 77
   blessing.damageBonus = 0.2f;      // +3
   blessing.defenceBonus = -1.0f;    // -3
   Game::ChapterManager::DayEventChanged.Raise(&blessing);
-  EXPECT_EQ(Now(), (RunState{77, 40, 3, -3, 7}));
+  EXPECT_EQ(Now(), (RunState{77, 40, 3, -3, 7, 9}));
   EXPECT_EQ(resolved, 1);
   EXPECT_TRUE(DataManager::GetBool(SaveKeys::runLastEventResolved, false));
 
@@ -125,7 +130,7 @@ TEST_F(DayEffectsTest, APassiveEventAppliesItsNonZeroFieldsInOrderTheMomentItBec
   Game::ChoiceEvent choice;
   Game::ChapterManager::DayEventChanged.Raise(&choice);
   EXPECT_EQ(resolved, 2) << "a resumed resolved passive and a choice apply nothing of themselves";
-  EXPECT_EQ(Now(), (RunState{77, 40, 3, -3, 7}));
+  EXPECT_EQ(Now(), (RunState{77, 40, 3, -3, 7, 9}));
 }
 
 TEST_F(DayEffectsTest, AnEffectThatTakesTheLastHealthLosesTheLevelAndLeavesNoRunBehind) {

@@ -70,11 +70,13 @@ TEST_F(RestoreRunPopupTest, ResumeEntersGameplayOnTheSavedDayWithTheGamePanel) {
 TEST_F(RestoreRunPopupTest, CancelDropsTheRunAndReloadsTheLevelIntoTheMainMenu) {
   LeaveRunOnDayOne();
   stats().UpgradeMaxHealth(false, 5);
+  coins().AddRunDefaultCurrency(25);
   popup->OnCancelButton();
   EXPECT_FALSE(shown());
   EXPECT_FALSE(RestoreRunPopup::restoreChoice);
   EXPECT_FALSE(DataManager::HasKey(SaveKeys::runDay));
   EXPECT_EQ(stats().maxHealthRunBonus(), 0);
+  EXPECT_EQ(coins().GetDefaultRunAmount(), 25) << "the run's coins wait for the next result panel";
   ASSERT_TRUE(h().RunUntil([] { return !Game::LevelManager::instance->IsLoading(); })) << h().LogText();
   EXPECT_EQ(state(), GameState::MainMenu);
   EnterGameplay();

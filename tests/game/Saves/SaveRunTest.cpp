@@ -120,6 +120,7 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
   ToBoss();
   stats().UpgradeDamage(false, 3);
   Game::ExperienceManager::instance->AddExperience(5);
+  coins().AddRunDefaultCurrency(8);
   // A run saved in a longer chapter left keys past this chapter's four days.
   DataManager::SetInt(SaveKeys::runDay, 6);
   DataManager::SetInt(SaveKeys::runEventID + "6", 0);
@@ -141,6 +142,7 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
   EXPECT_EQ(Game::ExperienceManager::instance->experience(), 0);
   EXPECT_EQ(DataManager::GetInt(SaveKeys::runLastEventChoiceID, -1), 1);
   EXPECT_TRUE(DataManager::HasKey(SaveKeys::runLastCombatElite));
+  EXPECT_EQ(coins().GetDefaultRunAmount(), 8) << "the run's coins are banked by the result panels, not dropped here";
 }
 
 TEST_F(SaveRunTest, SavedIndicesThatDoNotFitTheChapterStartAFreshRun) {
