@@ -1,0 +1,87 @@
+#include "game/Player/Views/PlayerStatHealthBar.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Health/Health.h"
+#include "game/Player/Managers/PlayerManager.h"
+#include "game/Player/Player.h"
+#include "game/Player/Views/PlayerStatLabel.h"
+
+ENGINE_REGISTER(Game::PlayerStatHealthBar);
+
+namespace Game {
+
+void PlayerStatHealthBar::Describe(engine::Fields<PlayerStatHealthBar> f) {
+  f.Add("_slider", &PlayerStatHealthBar::_slider);
+  f.Add("_text", &PlayerStatHealthBar::_text);
+  f.Add("_percentageText", &PlayerStatHealthBar::_percentageText);
+  f.Add("_punchStrength", &PlayerStatHealthBar::_punchStrength);
+  f.Add("_punchTime", &PlayerStatHealthBar::_punchTime);
+  f.Add("_fillSpeed", &PlayerStatHealthBar::_fillSpeed);
+}
+
+std::string PlayerStatHealthBar::Percentage(int current, int maximum) {
+  if (maximum <= 0) return "0%";
+  const float percent = static_cast<float>(current) / static_cast<float>(maximum) * 100.0f;
+  return std::to_string(static_cast<long long>(std::nearbyint(percent))) + "%";
+}
+
+void PlayerStatHealthBar::Awake() {
+  PlayerManager::NewPlayerSpawned.Join(this, &PlayerStatHealthBar::OnNewPlayerSpawned);
+  if (PlayerManager::instance) {
+    if (engine::Ref<Player> player = PlayerManager::instance->GetPlayer()) TakePlayer(*player);
+  }
+}
+
+void PlayerStatHealthBar::OnDestroy() {
+  PlayerManager::NewPlayerSpawned.Leave(this, &PlayerStatHealthBar::OnNewPlayerSpawned);
+  Follow(false);
+}
+
+void PlayerStatHealthBar::OnNewPlayerSpawned(engine::Ref<Player> player) {
+  if (player) TakePlayer(*player);
+}
+
+void PlayerStatHealthBar::TakePlayer(Player& player) {
+  Follow(false);
+  _health = player.GetComponent<Health>();
+  Follow(true);
+  UpdateView(false);
+}
+
+void PlayerStatHealthBar::Follow(bool join) {
+  if (!_health) return;
+  if (join) {
+    _health->HealthChanged.Join(this, &PlayerStatHealthBar::OnHealthChanged);
+    _health->MaxHealthChanged.Join(this, &PlayerStatHealthBar::OnHealthChanged);
+  } else {
+    _health->HealthChanged.Leave(this, &PlayerStatHealthBar::OnHealthChanged);
+    _health->MaxHealthChanged.Leave(this, &PlayerStatHealthBar::OnHealthChanged);
+  }
+}
+
+void PlayerStatHealthBar::UpdateView(bool animate) {
+  if (!_health) return;
+  const int c = _health->currentHealth(), m = _health->maxHealth();
+  _fillTween.Complete();
+  const float fill = m > 0 ? static_cast<float>(c) / static_cast<float>(m) : 0.0f;
+  engine::Image* slider = &*_slider;
+  if (!animate) {
+    slider->SetFillAmount(fill);
+  } else {
+    _fillTween = engine::Tween::Float(slider->fillAmount(), fill, _fillSpeed,
+                                      [slider](float f) { slider->SetFillAmount(f); }, slider)
+                     .SetSpeedBased();
+  }
+  _text->text = std::to_string(c) + "/" + std::to_string(m);
+  PlayerStatLabel::Pulse(_text->transform(), _punchStrength, _punchTime);
+  _percentageText->text = Percentage(c, m);
+  PlayerStatLabel::Pulse(_percentageText->transform(), _punchStrength, _punchTime);
+}
+
+}  // namespace Game
