@@ -120,7 +120,9 @@ TEST_F(PresentationTest, EachGameEventSetsTheAnimatorParameters) {
     EXPECT_EQ(a->GetBool("Run"), c.run);
     EXPECT_EQ(a->GetBool("Attack"), c.attack);
     EXPECT_FLOAT_EQ(a->speed, c.speed);
-    if (*c.state) EXPECT_EQ(a->currentStateName(), c.state);
+    if (*c.state) {
+      EXPECT_EQ(a->currentStateName(), c.state);
+    }
     engine::Object::Destroy(hero);
     h.Step();
   }
