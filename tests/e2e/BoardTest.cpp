@@ -1,6 +1,7 @@
-// Plays the shipped board through the development path (the DevBoard scenes): the level's board
-// fills, a scripted drag links gems, the input step ends, the gems are taken and the board refills;
-// and a screenshot of a link in progress, drawn by the SDL backend offscreen.
+// Plays the shipped board from the main menu through the chapter map into a fight: the level's
+// board fills, a scripted drag links gems, the input step ends, the gems are taken and the board
+// refills; the authored board of the second level; and a screenshot of a link in progress, drawn
+// by the SDL backend offscreen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +26,10 @@
 #include "game/Gems/Views/Gem.h"
 #include "game/Input/Managers/GemInputController.h"
 #include "game/Turn/Managers/TurnQueue.h"
+#include "game/Saves/Config/SaveKeys.h"
+#include "game/Utils/DataManager.h"
 #include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Screenshot.h"
 
 namespace {
@@ -44,17 +48,18 @@ class ShippedBoard : public ::testing::Test {
  protected:
   void SetUp() override { h.UseContent(GQ_CONTENT_DIR); }
 
-  // Boots a development scene and waits for the first input step on a full board.
-  void Boot(const std::string& scene) {
-    ASSERT_NE(h.LoadScene(scene, true), nullptr) << h.LogText();
-    ASSERT_TRUE(h.RunUntil([&] { return AtInput() && Full(); }, 600)) << h.LogText();
+  // Boots the shipped game with the saved level `level` (0 = the first) and plays from the main
+  // menu into the first fight, up to its first input step on a full board.
+  void Boot(int level = 0) {
+    Game::DataManager::SetInt(Game::SaveKeys::currentLevel, level);
+    ASSERT_TRUE(e2e::BootToMainMenu(h));
+    ASSERT_TRUE(e2e::StartFight(h));
   }
   static bool AtInput() { return e2e::At(TurnStep::PlayerInput); }
   static bool Full() { return e2e::BoardFull(); }
   static const Game::BoardGrid& board() { return e2e::Board(); }
   static Gem* GemAt(Vector2Int p) { return board()(p)->content(); }
-  // Warnings of the board and the gems (the development path leaves out parts of the game that
-  // others report on, such as the hero).
+  // Warnings of the board and the gems.
   int Problems() const {
     return h.CountLog(engine::LogLevel::Warning, "BoardManager on") + h.CountLog(engine::LogLevel::Warning, "GemsSpawner on");
   }
@@ -94,7 +99,7 @@ TEST_F(ShippedBoard, EveryGemTypeHasATemplateOfItsOwnTypeWithAPictureAColliderAn
 }
 
 TEST_F(ShippedBoard, TheLevelBoardFillsAndAScriptedDragOverAPairEndsTheInputAndTheBoardRefillsToFull) {
-  Boot("DevBoard");
+  Boot();
   EXPECT_EQ(board().width(), 7);
   EXPECT_EQ(board().height(), 6);
   std::vector<TurnStep> heard;
@@ -118,7 +123,7 @@ TEST_F(ShippedBoard, TheLevelBoardFillsAndAScriptedDragOverAPairEndsTheInputAndT
 }
 
 TEST_F(ShippedBoard, TheAuthoredBoardKeepsItsHolesAndPrePlacedGemsAndFillsTheRest) {
-  Boot("DevBoardTutorial");
+  Boot(1);
   ASSERT_EQ(board().width(), 7);
   ASSERT_EQ(board().height(), 6);
   for (Vector2Int hole : Path{{0, 0}, {6, 0}, {0, 5}, {6, 5}}) {
@@ -139,7 +144,7 @@ TEST_F(ShippedBoard, TheAuthoredBoardKeepsItsHolesAndPrePlacedGemsAndFillsTheRes
 TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLine) {
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
-  Boot("DevBoard");
+  Boot();
   const Path link = e2e::FindLink(3);
   ASSERT_GE(link.size(), 2u);
   e2e::DragAlong(h, link);

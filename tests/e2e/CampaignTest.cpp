@@ -1,5 +1,6 @@
-// Plays the first chapter of the shipped campaign headless from the loader scene: days, a fight's
-// wave and its walk-in, and the level's end by the hero's death.
+// Plays the first chapter of the shipped campaign headless from the loader scene, through the main
+// menu's and the chapter map's buttons: days, a fight's wave and its walk-in, and the level's end
+// by the hero's death.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/Turn/Config/TurnConfig.h"
 #include "game/Turn/Managers/TurnQueue.h"
 #include "game/Utils/DataManager.h"
+#include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/ShippedGame.h"
 
 namespace {
@@ -52,23 +54,18 @@ TEST_F(Campaign, TheFirstChapterRunsDayByDayIntoAFightWhoseWaveWalksInBeforeTheF
   ASSERT_NE(levels.GetCurrentLevelConfig(), nullptr);
   EXPECT_EQ(levels.GetLoopedLevelID(), 0);
   ASSERT_NE(engine::SceneManager::GetSceneByName(levels.GetCurrentLevelConfig()->scene.sceneName), nullptr);
-  const int dayCount = static_cast<int>(levels.GetCurrentLevelConfig()->chapter->days.size());
 
-  GameStateManager::instance->ChangeState(GameState::Gameplay);
+  // The player presses play and the map's buttons until the day's fight can be started.
+  ASSERT_TRUE(e2e::PlayToFightDay(h));
   auto& chapter = *ChapterManager::instance;
-  EXPECT_EQ(days, (std::vector<int>{-1}));
-  Game::CombatEvent* fight = nullptr;
-  for (int d = 0; d < dayCount && !fight; ++d) {
-    chapter.FinishDay();
-    ASSERT_EQ(chapter.dayNumber(), d);
-    ASSERT_NE(chapter.dayEvent(), nullptr) << "day " << d << h.LogText();
-    fight = dynamic_cast<Game::CombatEvent*>(chapter.dayEvent());
-    h.Step();
-  }
-  ASSERT_NE(fight, nullptr) << "the chapter ends with a boss fight";
-  EXPECT_EQ(static_cast<int>(days.size()), chapter.dayNumber() + 2);
+  ASSERT_FALSE(days.empty());
+  EXPECT_EQ(days.front(), -1) << "a fresh run";
+  for (size_t i = 1; i < days.size(); ++i) EXPECT_EQ(days[i], days[i - 1] + 1) << "one day after the other";
+  EXPECT_EQ(days.back(), chapter.dayNumber());
+  auto* fight = dynamic_cast<Game::CombatEvent*>(chapter.dayEvent());
+  ASSERT_NE(fight, nullptr) << "the start-combat button shows on a fight day";
 
-  Game::GameModeManager::instance->ChangeGameMode(Game::GameMode::Combat);
+  ASSERT_TRUE(e2e::TapButton(h, "FightButton"));
   auto& wave = *Game::EnemiesManager::instance;
   ASSERT_EQ(wave.enemies.size(), fight->enemyPrefabs.size());
   const float walkIn = engine::Assets::Get<Game::TurnConfig>("TurnConfig")->waveWalkInTime;
@@ -81,13 +78,19 @@ TEST_F(Campaign, TheFirstChapterRunsDayByDayIntoAFightWhoseWaveWalksInBeforeTheF
   for (auto& enemy : wave.enemies) EXPECT_GT(enemy->health().currentHealth(), 0);
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 
-  // The hero dies: the next level check ends the level in defeat.
+  // The hero is at death's door; the player's next link plays the turn to its level check, which
+  // ends the level in defeat.
   engine::Ref<Game::Player> hero = Game::PlayerManager::instance ? Game::PlayerManager::instance->GetPlayer()
                                                                  : engine::Ref<Game::Player>();
   ASSERT_TRUE(hero) << "the shipped level has no hero";
+  ASSERT_TRUE(h.RunUntil([] { return e2e::BoardFull(); }, 600));
   hero->gameObject()->GetComponent<Game::Health>()->SetCurrentHealth(0);
-  for (int i = 0; i < 6; ++i) Game::TurnQueue::instance->NextStep();
-  EXPECT_EQ(GameStateManager::instance->currentGameState(), GameState::GameOver);
+  const e2e::Path link = e2e::FindLink(2);
+  ASSERT_GE(link.size(), 2u);
+  e2e::DragAlong(h, link);
+  e2e::Release(link);
+  ASSERT_TRUE(h.RunUntil([] { return GameStateManager::instance->currentGameState() == GameState::GameOver; }, 60 * 30))
+      << h.LogText();
   EXPECT_EQ(GameStateManager::instance->currentGameResult(), Game::GameResult::Failure);
   // A defeat leaves the level to play next where it was (only a win writes it).
   EXPECT_EQ(Game::DataManager::GetInt(Game::SaveKeys::currentLevel, 0), 0);

@@ -1,6 +1,6 @@
 #pragma once
-// A scripted player for the shipped campaign's fights: into the run and through its days to the
-// first fight, the board read cell by cell, and links found and dragged with the mouse.
+// A scripted player for the shipped campaign's fights: from the main menu through the chapter map's
+// buttons to the first fight, the board read cell by cell, and links found and dragged with the mouse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,16 +14,10 @@
 #include "engine/testing/Harness.h"
 #include "game/Board/Managers/BoardManager.h"
 #include "game/Board/Views/BoardCell.h"
-#include "game/Chapters/Config/ChapterConfig.h"
-#include "game/Chapters/Config/DayEvents.h"
-#include "game/Chapters/Managers/ChapterManager.h"
-#include "game/GameMode/Managers/GameModeManager.h"
-#include "game/GameState/Managers/GameStateManager.h"
 #include "game/Gems/Config/GemTypeConfig.h"
 #include "game/Gems/Views/Gem.h"
-#include "game/Levels/Config/LevelConfig.h"
-#include "game/Levels/Managers/LevelManager.h"
 #include "game/Turn/Managers/TurnQueue.h"
+#include "tests/e2e/Taps.h"
 
 namespace e2e {
 
@@ -48,17 +42,24 @@ inline bool BoardFull() {
   return true;
 }
 
-// Into the run, through its days to the first fight, and into that fight's first input step.
-inline ::testing::AssertionResult StartFight(engine::testing::Harness& h) {
-  Game::GameStateManager::instance->ChangeState(Game::GameState::Gameplay);
-  auto& chapter = *Game::ChapterManager::instance;
-  const int days = static_cast<int>(Game::LevelManager::instance->GetCurrentLevelConfig()->chapter->days.size());
-  for (int d = 0; d < days && !dynamic_cast<Game::CombatEvent*>(chapter.dayEvent()); ++d) {
-    chapter.FinishDay();
-    h.Step();
+// The main menu's play button, then the chapter map's buttons day by day (the next day, option A
+// of an open choice in the day log) until the start-combat button can be pressed.
+inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
+  if (auto played = TapButton(h, "PlayButton"); !played) return played;
+  for (int taps = 0; taps < 40; ++taps) {
+    const bool ready = h.RunUntil([] { return Tappable("FightButton") || Tappable("OptionA") || Tappable("NextDayButton"); }, 600);
+    if (!ready) return ::testing::AssertionFailure() << "the map offers no button to press\n" << h.LogText();
+    if (Tappable("FightButton")) return ::testing::AssertionSuccess();
+    if (auto tapped = TapButton(h, Tappable("OptionA") ? "OptionA" : "NextDayButton"); !tapped) return tapped;
   }
-  if (!dynamic_cast<Game::CombatEvent*>(chapter.dayEvent())) return ::testing::AssertionFailure() << "no fight day";
-  Game::GameModeManager::instance->ChangeGameMode(Game::GameMode::Combat);
+  return ::testing::AssertionFailure() << "no fight day\n" << h.LogText();
+}
+
+// Into the run through the map, the start-combat button pressed, and the fight up to its first
+// input step on a full board.
+inline ::testing::AssertionResult StartFight(engine::testing::Harness& h) {
+  if (auto day = PlayToFightDay(h); !day) return day;
+  if (auto fought = TapButton(h, "FightButton"); !fought) return fought;
   if (!h.RunUntil([] { return At(Game::TurnStep::PlayerInput) && BoardFull(); }, 600)) {
     return ::testing::AssertionFailure() << "the fight never asked for a link\n" << h.LogText();
   }

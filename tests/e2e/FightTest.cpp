@@ -12,6 +12,7 @@
 #include "game/Combat/Views/ArrowEffects.h"
 #include "game/Enemies/Enemy.h"
 #include "game/Enemies/Managers/EnemiesManager.h"
+#include "game/GameMode/Managers/GameModeManager.h"
 #include "game/Health/Health.h"
 #include "game/Input/Managers/GemInputController.h"
 #include "game/Player/Managers/PlayerManager.h"

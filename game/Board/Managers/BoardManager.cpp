@@ -14,6 +14,7 @@
 #include "game/Board/Views/BoardCell.h"
 #include "game/Gems/Views/Gem.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
+#include "game/Tutorial/LevelTutorial.h"
 
 ENGINE_REGISTER(Game::BoardManager);
 
@@ -100,7 +101,12 @@ void BoardManager::Start() {
 }
 
 void BoardManager::LoadCustomGems() {
-  for (Gem* gem : GetComponentsInChildren<Gem>(true)) {
+  const std::vector<Gem*> placed = GetComponentsInChildren<Gem>(true);
+  if (LevelTutorial::current && LevelTutorial::current->IsTutorialCompleted()) {
+    for (Gem* gem : placed) engine::Object::Destroy(gem->gameObject());
+    return;
+  }
+  for (Gem* gem : placed) {
     engine::Vector3 local = gem->transform()->localPosition();
     const int column = engine::RoundToInt(local.x);
     const int row = engine::RoundToInt(local.y);

@@ -22,6 +22,9 @@
 //    local position rounded (ties to even): the cell's SetContent(gem) (it becomes Full, with a
 //    warning if it was a hole) and the gem's SetParent(cell); the gem itself does not move. A gem
 //    that rounds outside the grid or onto a position without a cell is skipped with a warning.
+//    When the level's tutorial is live and completed (LevelTutorial::current), the pre-placed
+//    gems belong to the lesson already learnt: their objects are destroyed instead, and the
+//    spawner fills the board at random.
 // 2. BoardReady is raised (always, also after skipped gems).
 //
 // GetCenterOfTheBoard(): the world position of the cell at [w / 2, h / 2] (integer division),

@@ -34,6 +34,7 @@
 #include "game/Turn/Config/TurnConfig.h"
 #include "game/Turn/Managers/TurnQueue.h"
 #include "game/Utils/DataManager.h"
+#include "game/Tutorial/LevelTutorial.h"
 
 ENGINE_REGISTER(Game::EnemiesManager);
 
@@ -136,6 +137,10 @@ bool EnemiesManager::LoadCustomEnemies() {
     if (!e->gameObject()->IsDestroying()) found.push_back(e);
   }
   if (found.empty()) return false;
+  if (LevelTutorial::current && LevelTutorial::current->IsTutorialCompleted()) {
+    for (Enemy* e : found) engine::Object::Destroy(e->gameObject());
+    return false;
+  }
   enemies.assign(found.size(), {});
   for (size_t i = 0; i < found.size(); ++i) {
     if (!PutIntoLane(*found[i], static_cast<int>(i)).IsActive()) Destroy(found[i]->gameObject());

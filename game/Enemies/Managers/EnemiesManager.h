@@ -4,10 +4,11 @@
 //
 // Entering Combat (GameModeManager::GameModeChanged): the objects of a wave still held (a fight
 // entered again without a win) are destroyed first; then, outside the arena, the wave placed under
-// this manager in the level scene is used as it stands (unscaled), or else the day's encounter is
-// spawned (SpawnEncounterEnemies); in every case the walk-in wait starts, and waveWalkInTime
-// seconds later WaveMoveFinished(waveID, enemies) is raised. In the arena the placed wave is
-// neither used nor removed: SpawnWaveEnemies builds the arena's current wave instead.
+// this manager in the level scene is used as it stands (unscaled) — unless the level's tutorial is
+// live and completed (LevelTutorial::current): then the placed enemies are destroyed — or else
+// the day's encounter is spawned (SpawnEncounterEnemies); in every case the walk-in wait starts,
+// and waveWalkInTime seconds later WaveMoveFinished(waveID, enemies) is raised. In the arena the
+// placed wave is neither used nor removed: SpawnWaveEnemies builds the arena's current wave instead.
 //
 // The lane step, enemy i: every active SpriteRenderer on or below its EnemyAnimator's `view` gets
 // the sorting layer of lane i by the lane point's local height y: "CombatFrontLane" for y < 1,

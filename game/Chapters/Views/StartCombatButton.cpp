@@ -1,0 +1,52 @@
+#include "game/Chapters/Views/StartCombatButton.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/Chapters/Config/DayEventConfig.h"
+#include "game/Chapters/Managers/ChapterManager.h"
+#include "game/GameMode/Managers/GameModeManager.h"
+#include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/AdventurePanel.h"
+#include "game/Menu/Views/ButtonAnimation.h"
+#include "game/Sound/Managers/SoundManager.h"
+
+ENGINE_REGISTER(Game::StartCombatButton);
+
+namespace Game {
+
+void StartCombatButton::Describe(engine::Fields<StartCombatButton> f) { MapButton::Describe(f); }
+
+void StartCombatButton::Awake() {
+  _button = GetComponentInChildren<engine::Button>(true);
+  _button->onClick.Join(this, &StartCombatButton::OnButtonClicked);
+  _buttonAnimation = _button->GetComponent<ButtonAnimation>();
+}
+
+void StartCombatButton::OnEnable() {
+  _canvasGroup = GetComponent<engine::CanvasGroup>();
+  ChapterManager::DayEventChanged.Join(this, &StartCombatButton::OnDayEventChanged);
+  ApplyCurrentDay(*_button);
+}
+
+void StartCombatButton::OnDisable() {
+  ChapterManager::DayEventChanged.Leave(this, &StartCombatButton::OnDayEventChanged);
+}
+
+bool StartCombatButton::DayShowsButton(const DayEventConfig* event, bool resolved) const {
+  return AwaitsFight(event, resolved);
+}
+
+void StartCombatButton::OnDayEventChanged(DayEventConfig* eventConfig) {
+  Show(DayShowsButton(eventConfig, eventConfig && eventConfig->wasResolvedBefore));
+  Lock(*_button);
+  _buttonAnimation->OnButtonClick();
+}
+
+void StartCombatButton::OnButtonClicked() {
+  GameModeManager::instance->ChangeGameMode(GameMode::Combat);
+  if (AdventurePanel* panel = MenuManager::GetPanel<AdventurePanel>()) panel->SetEnabled(false, false);
+  SoundManager::instance->PlaySound(SoundEffectsEnum::CombatStart);
+}
+
+}  // namespace Game

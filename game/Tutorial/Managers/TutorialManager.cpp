@@ -1,0 +1,5 @@
+#include "game/Tutorial/Managers/TutorialManager.h"
+
+#include "engine/data/TypeRegistry.h"
+
+ENGINE_REGISTER(Game::TutorialManager);

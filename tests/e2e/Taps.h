@@ -1,0 +1,70 @@
+#pragma once
+// Taps of the e2e player: a button found by its object's name and pressed at the centre of its
+// rectangle on the screen, through the pointer routing of the UI, as a finger would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace e2e {
+
+// The first object named `name` that is active in its hierarchy, in scene and hierarchy order.
+inline engine::GameObject* FindActive(const std::string& name) {
+  std::function<engine::GameObject*(engine::GameObject&)> walk = [&](engine::GameObject& o) -> engine::GameObject* {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (o.name() == name) return &o;
+    for (int i = 0; i < o.transform()->childCount(); ++i) {
+      if (engine::GameObject* found = walk(*o.transform()->GetChild(i)->gameObject())) return found;
+    }
+    return nullptr;
+  };
+  for (int s = 0; s < engine::SceneManager::sceneCount(); ++s) {
+    for (const auto& root : engine::SceneManager::GetSceneAt(s)->roots()) {
+      if (engine::GameObject* found = walk(*root)) return found;
+    }
+  }
+  return nullptr;
+}
+
+inline engine::Vector2 CentreOf(const engine::GameObject& o) {
+  return o.GetComponent<engine::RectTransform>()->screenRect().center();
+}
+
+// The object's button (on it or below it) can be pressed now: it is shown, interactable, and what
+// the pointer meets at its centre belongs to it.
+inline bool Tappable(const std::string& name) {
+  engine::GameObject* o = FindActive(name);
+  if (!o || !o->GetComponent<engine::RectTransform>()) return false;
+  engine::Button* button = o->GetComponentInChildren<engine::Button>();
+  if (!button || !button->IsInteractable()) return false;
+  engine::GameObject* hit = engine::EventSystem::RaycastTarget(CentreOf(*o));
+  for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+    if (t->gameObject() == button->gameObject()) return true;
+  }
+  return false;
+}
+
+// Waits (up to `maxFrames`) until the named button can be pressed, then taps its centre and steps
+// a frame, so the click has been handled when this returns.
+inline ::testing::AssertionResult TapButton(engine::testing::Harness& h, const std::string& name, int maxFrames = 600) {
+  if (!h.RunUntil([&] { return Tappable(name); }, maxFrames)) {
+    return ::testing::AssertionFailure() << "the button '" << name << "' never became pressable\n" << h.LogText();
+  }
+  const engine::Vector2 at = CentreOf(*FindActive(name));
+  engine::Input::InjectPointerDown(at);
+  engine::Input::InjectPointerUp(at);
+  h.Step();
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace e2e
