@@ -8,6 +8,10 @@
 
 namespace {
 
+// The developer's config editor scene: reachable by --config-editor (or --scene) in every build
+// but a release build.
+constexpr std::string_view kConfigEditorScene = "ConfigEditor";
+
 constexpr const char* kUsage = R"(usage: gemroad [options]
   --headless           run without a window (nothing is drawn unless --screenshot is given)
   --frames N           quit after N frames
@@ -17,6 +21,7 @@ constexpr const char* kUsage = R"(usage: gemroad [options]
   --content DIR        read content from DIR (default: $GQ_CONTENT_DIR, else the build's content)
   --platform NAME      pretend to run on desktop, android or ios
   --scene NAME         start with scene NAME instead of the project's first scene
+  --config-editor      open the developer's config editor (not in release builds)
   --help               show this text
 )";
 
@@ -67,11 +72,19 @@ int main(int argc, char** argv) {
       options.platform = value("desktop, android or ios");
     } else if (arg == "--scene") {
       options.scene = value("a scene name");
+    } else if (arg == "--config-editor") {
+      options.scene = kConfigEditorScene;
     } else {
       std::fprintf(stderr, "gemroad: unknown option '%s'\n%s", argv[i], kUsage);
       return 2;
     }
   }
+#ifndef GQ_DEVELOPER_TOOLS
+  if (options.scene == kConfigEditorScene) {
+    std::fputs("gemroad: the config editor is a developer tool and is left out of release builds\n", stderr);
+    return 2;
+  }
+#endif
   // A screenshot without a frame count takes the first few frames (scene load, Start, a frame drawn).
   if (!options.screenshot.empty() && options.frames == 0) options.frames = 3;
   return engine::RunMainLoop(options);

@@ -21,6 +21,8 @@
 // - Fields are listed in the order they are added; a name may appear once per type.
 // - Each member's type needs a field kind (FieldTraits.h); a missing one fails to compile.
 // - Describe may be defined in the .cpp when the header can't see the types it names.
+// - A field whose name starts with '_' is private (set in content, not shown by tools); every
+//   other field is public (FieldInfo::isPublic).
 // - Component and asset types are also registered by name (TypeRegistry.h); records held by value
 //   need no registration.
 #include <functional>
@@ -48,6 +50,13 @@ struct FieldInfo {
   FieldKind kind = FieldKind::Custom;
   const EnumNames* enumNames = nullptr;    // Enum: the names allowed
   const FieldList& (*record)() = nullptr;  // Record: the nested record's fields
+  bool isPublic = true;                      // false for '_' names
+
+  // For tools that walk into values: the member itself inside `owner` (a nested record's address
+  // is the owner its own fields take), and, for Reference fields, the object referred to (null
+  // when the reference is empty or dead; the function is empty for other kinds).
+  std::function<void*(void* owner)> address;
+  std::function<Object*(const void* owner)> referent;
 
   // Type-erased access; `owner` points to an object of the described type.
   std::function<void(void* owner, const Json& in, ReadContext& context)> read;
@@ -137,8 +146,13 @@ void Fields<T>::Add(std::string name, V C::*member) {
   FieldInfo f;
   f.name = std::move(name);
   f.kind = FieldTraits<V>::kind;
+  f.isPublic = f.name.empty() || f.name[0] != '_';
   if constexpr (requires { FieldTraits<V>::Names(); }) f.enumNames = &FieldTraits<V>::Names();
   if constexpr (FieldTraits<V>::kind == FieldKind::Record) f.record = &FieldList::Of<V>;
+  f.address = [at](void* o) -> void* { return &at(o); };
+  if constexpr (FieldTraits<V>::kind == FieldKind::Reference) {
+    f.referent = [at](const void* o) -> Object* { return at(o).get(); };
+  }
   f.read = [at](void* o, const Json& in, ReadContext& c) { FieldTraits<V>::Read(in, at(o), c); };
   f.write = [at](const void* o, Json& out, WriteContext& c) { FieldTraits<V>::Write(at(o), out, c); };
   f.copy = [at](const void* from, void* to, CloneContext& c) { CopyValue<V>(at(from), at(to), c); };

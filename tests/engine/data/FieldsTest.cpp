@@ -211,6 +211,27 @@ TEST_F(FieldsTest, ToolSetIsAllOrNothing) {
   EXPECT_EQ(boss.stats.speed, 2.5f);
 }
 
+// Tools reach inside values: a nested record through its address (its own fields take it as
+// their owner) and a referenced asset through the reference.
+TEST_F(FieldsTest, ToolsReachNestedRecordsThroughTheirAddressAndAssetsThroughTheirReference) {
+  Boss boss;
+  const engine::FieldInfo* stats = FieldList::Of<Boss>().Find("stats");
+  ASSERT_TRUE(stats->address && !stats->referent);
+  void* nested = stats->address(&boss);
+  EXPECT_EQ(nested, &boss.stats);
+  EXPECT_TRUE(stats->record().Find("armor")->Set(nested, 7, "config editor"));
+  EXPECT_EQ(boss.stats.armor, 7);
+
+  Everything everything;
+  const engine::FieldInfo* currency = FieldList::Of<Everything>().Find("currency");
+  ASSERT_TRUE(currency->referent);
+  EXPECT_EQ(currency->referent(&everything), nullptr);
+  Currency coins;
+  everything.currency = &coins;
+  EXPECT_EQ(currency->referent(&everything), &coins);
+  EXPECT_TRUE(currency->isPublic);
+}
+
 namespace other {
 class Health : public engine::Behaviour {};
 }  // namespace other

@@ -214,6 +214,25 @@ TEST_F(SdlScreens, TheGameWindowUnderXvfbShowsTheDemoScenesShapesWhereTheyStand)
 #endif
 }
 
+// The developer's config editor in a real window: its rows of inputs on the dark window panel.
+TEST_F(SdlScreens, TheConfigEditorInAWindowShowsItsRowsOfInputs) {
+#if !defined(GQ_GEMROAD) || !defined(GQ_XVFB_RUN)
+  GTEST_SKIP() << "built without the game or xvfb-run (or with the sanitizers)";
+#else
+  const std::string png = OutputPath("window_config_editor.png");
+  std::filesystem::remove(png);
+  const std::string command = fmt::format("'{}' -a '{}' --config-editor --frames 20 --screenshot '{}' --data-dir '{}'",
+                                          GQ_XVFB_RUN, GQ_GEMROAD, png, OutputPath("window-test-data"));
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  SDL_Surface* window = IMG_Load(png.c_str());
+  ASSERT_NE(window, nullptr) << IMG_GetError();
+  // The first rows' inputs (light) stand at the right of the panel (dark), one under the other.
+  for (int y : {130, 176, 222}) EXPECT_TRUE(Near(At(window, 505, y), 0xF2, 0xF2, 0xF2)) << Describe(At(window, 505, y));
+  EXPECT_TRUE(Near(At(window, 14, 300), 0x26, 0x2D, 0x4A)) << Describe(At(window, 14, 300));
+  SDL_FreeSurface(window);
+#endif
+}
+
 TEST(SdlWindow, OpensPollsAndPresentsWithoutADisplay) {
   // The dummy video driver stands in for a display: the window path runs in CI without X.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
