@@ -1,0 +1,23 @@
+#include "game/EvolutionTree/Views/EvolutionTreeButton.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "game/EvolutionTree/Views/EvolutionTreePanel.h"
+
+ENGINE_REGISTER(Game::EvolutionTreeButton);
+
+namespace Game {
+
+void EvolutionTreeButton::Describe(engine::Fields<EvolutionTreeButton> f) {
+  f.Add("_panel", &EvolutionTreeButton::_panel);
+  f.Add("_open", &EvolutionTreeButton::_open);
+}
+
+void EvolutionTreeButton::Awake() {
+  GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreeButton::OnClick);
+  if (_open) _panel->SetEnabled(false, false);
+}
+
+void EvolutionTreeButton::OnClick() { _panel->SetEnabled(_open, false); }
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+// Game::EvolutionTreeButton — a button that shows (`_open` true) or hides (`_open` false) the
+// evolution tree panel `_panel`, with the Button of its own object. It stands in for the main
+// menu's evolution tab.
+//
+// The panel is authored shown, so that it loads its state and follows the balance from the start
+// (its notification icon lives on the opening button); the opening button hides it in its own
+// creation step, before the first frame is drawn.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/data/Fields.h"
+
+namespace Game {
+
+class EvolutionTreePanel;
+
+class EvolutionTreeButton : public engine::Behaviour {
+ public:
+  static void Describe(engine::Fields<EvolutionTreeButton> f);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnClick();
+
+  engine::Ref<EvolutionTreePanel> _panel;
+  bool _open = true;
+};
+
+}  // namespace Game
