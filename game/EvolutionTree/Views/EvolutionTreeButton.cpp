@@ -15,6 +15,9 @@ void EvolutionTreeButton::Describe(engine::Fields<EvolutionTreeButton> f) {
 
 void EvolutionTreeButton::Awake() {
   GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreeButton::OnClick);
+}
+
+void EvolutionTreeButton::Start() {
   if (_open) _panel->SetEnabled(false, false);
 }
 

@@ -3,9 +3,9 @@
 // evolution tree panel `_panel`, with the Button of its own object. It stands in for the main
 // menu's evolution tab.
 //
-// The panel is authored shown, so that it loads its state and follows the balance from the start
-// (its notification icon lives on the opening button); the opening button hides it in its own
-// creation step, before the first frame is drawn.
+// The panel is authored shown, so that it is created with the menu, loads its state and follows
+// the balance from the start (its notification icon lives on the opening button); the opening
+// button hides it at its own first frame, once every object of the menu has been created.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/data/Fields.h"
@@ -20,6 +20,7 @@ class EvolutionTreeButton : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void OnClick();

@@ -1,0 +1,107 @@
+// The evolution tree of the shipped game, played through its buttons: coins from the developer's
+// coin button, the tree opened from the main menu, an upgrade bought, and the next fight.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "game/Currency/Views/CurrencyLabel.h"
+#include "game/EvolutionTree/Views/EvolutionTreePanel.h"
+#include "game/Health/Health.h"
+#include "game/Player/Managers/PlayerManager.h"
+#include "game/Player/Player.h"
+#include "game/Utils/DataManager.h"
+#include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/Screenshot.h"
+#include "tests/e2e/ShippedGame.h"
+#include "tests/e2e/Ui.h"
+
+namespace {
+
+void TapNamed(engine::testing::Harness& h, const char* name) {
+  auto* control = e2e::Find<engine::Transform>(name);
+  ASSERT_NE(control, nullptr) << name;
+  ASSERT_TRUE(control->gameObject()->activeInHierarchy()) << name;
+  e2e::Tap(h, *control->gameObject());
+}
+
+Game::EvolutionTreePanel& Panel() { return *e2e::Find<Game::EvolutionTreePanel>("EvolutionTreePanel"); }
+
+std::string TextUnder(const char* path) {
+  engine::Transform* t = Panel().transform();
+  std::string rest = path;
+  for (size_t slash; t && (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1))
+    t = t->Find(rest.substr(0, slash));
+  t = t ? t->Find(rest) : nullptr;
+  return t ? t->gameObject()->GetComponent<engine::Text>()->text : "<missing " + std::string(path) + ">";
+}
+
+// Boots, takes 100 coins, opens the tree and (when `buy`) buys the first max-health upgrade with
+// them, closes the tree, and fights: the hero's max health in that fight.
+int MaxHealthInTheNextFight(bool buy) {
+  engine::testing::Harness h;
+  EXPECT_TRUE(e2e::BootToMainMenu(h));
+  TapNamed(h, "TestCoinsButton");
+  TapNamed(h, "EvolutionOpenButton");
+  EXPECT_TRUE(Panel().IsEnabled());
+  if (buy) {
+    TapNamed(h, "MaxHealthButton");
+    EXPECT_EQ(Game::DataManager::GetInt("currencyAmount_Coins", -1), 50);
+    EXPECT_EQ(TextUnder("MaxHealthButton/Value"), "+10");
+  }
+  TapNamed(h, "CloseButton");
+  EXPECT_FALSE(Panel().IsEnabled());
+  EXPECT_TRUE(e2e::StartFight(h));
+  const int maxHealth = Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>()->maxHealth();
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+  return maxHealth;
+}
+
+TEST(Evolution, AMaxHealthUpgradeBoughtWithTheButtonsRaisesTheHerosMaxHealthInTheNextFight) {
+  const int without = MaxHealthInTheNextFight(false);
+  const int with = MaxHealthInTheNextFight(true);
+  EXPECT_EQ(with, without + 10);  // the first max-health upgrade's bonus
+}
+
+TEST(Evolution, TheOpenTreeShowsTheRankTheBarAndTheTracksWithTheirPrices) {
+  engine::testing::Harness h;
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
+  Game::DataManager::SetInt("currencyAmount_Coins", 70);
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  h.Step(2);
+  const e2e::Image menu = screen.Shoot("evolution_main_menu.png");
+  ASSERT_TRUE(menu) << IMG_GetError();
+  TapNamed(h, "EvolutionOpenButton");
+  TapNamed(h, "MaxHealthButton");  // 70 - 50: the next prices are out of reach
+  h.StepSeconds(1.5f);             // past the purchase effects
+  const e2e::Image shot = screen.Shoot("evolution_panel.png");
+  ASSERT_TRUE(shot) << IMG_GetError();
+
+  EXPECT_EQ(TextUnder("RankLabel"), "Recruit");
+  EXPECT_EQ(TextUnder("Bar/NextTitle"), "Veteran");
+  EXPECT_EQ(TextUnder("MaxHealthButton/Level"), "Level 1");
+  EXPECT_EQ(TextUnder("MaxHealthButton/Price"), "75");
+  EXPECT_EQ(TextUnder("DamageButton/Price"), "60");
+  EXPECT_EQ(TextUnder("CoinBalance/CoinLabel"), "20");
+
+  auto pixelOf = [](const e2e::Image& image, const char* name, engine::Vector2 at = {0.5f, 0.5f}) {
+    const engine::Rect r = e2e::Find<engine::RectTransform>(name)->screenRect();
+    return e2e::PixelAt(image.get(), {r.x + r.width * at.x, r.y + r.height * at.y});
+  };
+  // In the menu: the open button's violet, and its notification dot red, since 70 coins buy the
+  // first max-health upgrade.
+  EXPECT_EQ(pixelOf(menu, "EvolutionOpenButton", {0.15f, 0.5f}), (e2e::Rgb{0x5B, 0x3F, 0xA8}));
+  EXPECT_EQ(pixelOf(menu, "Notification"), (e2e::Rgb{0xE5, 0x48, 0x4D}));
+  // The panel covers the menu; the bar's fill is gold on its first ninth, the track dark beyond.
+  const engine::Rect bar = e2e::Find<engine::RectTransform>("Fill")->screenRect();
+  EXPECT_EQ(e2e::PixelAt(shot.get(), {bar.x + bar.width * 0.05f, bar.y + bar.height * 0.5f}), (e2e::Rgb{0xF5, 0xC5, 0x42}));
+  EXPECT_EQ(e2e::PixelAt(shot.get(), {bar.x + bar.width * 0.6f, bar.y + bar.height * 0.5f}), (e2e::Rgb{0x0E, 0x12, 0x22}));
+  EXPECT_EQ(pixelOf(shot, "EvolutionTreePanel", {0.02f, 0.5f}), (e2e::Rgb{0x14, 0x1A, 0x2E}));  // it covers the menu
+  EXPECT_EQ(pixelOf(shot, "Icon"), (e2e::Rgb{0xE5, 0x48, 0x4D}));  // the first track's heart
+  EXPECT_GT(e2e::ColourCount(shot.get(), 4), 20u);
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+}  // namespace
