@@ -28,12 +28,17 @@ void TapNamed(engine::testing::Harness& h, const char* name) {
 
 Game::EvolutionTreePanel& Panel() { return *e2e::Find<Game::EvolutionTreePanel>("EvolutionTreePanel"); }
 
-std::string TextUnder(const char* path) {
+// The panel's descendant at `path` ("Bar/Fill"), null when there is none.
+engine::Transform* UnderPanel(const std::string& path) {
   engine::Transform* t = Panel().transform();
   std::string rest = path;
   for (size_t slash; t && (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1))
     t = t->Find(rest.substr(0, slash));
-  t = t ? t->Find(rest) : nullptr;
+  return t ? t->Find(rest) : nullptr;
+}
+
+std::string TextUnder(const char* path) {
+  engine::Transform* t = UnderPanel(path);
   return t ? t->gameObject()->GetComponent<engine::Text>()->text : "<missing " + std::string(path) + ">";
 }
 
@@ -86,8 +91,11 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarAndTheTracksWithTheirPrices) {
   EXPECT_EQ(TextUnder("DamageButton/Price"), "60");
   EXPECT_EQ(TextUnder("CoinBalance/CoinLabel"), "20");
 
-  auto pixelOf = [](const e2e::Image& image, const char* name, engine::Vector2 at = {0.5f, 0.5f}) {
-    const engine::Rect r = e2e::Find<engine::RectTransform>(name)->screenRect();
+  // The pixel at a fraction `at` of the rectangle of `control` (a name, or a path under the panel).
+  auto pixelOf = [](const e2e::Image& image, const char* control, engine::Vector2 at = {0.5f, 0.5f}) {
+    engine::Transform* t = UnderPanel(control);
+    auto* rect = t ? t->gameObject()->GetComponent<engine::RectTransform>() : e2e::Find<engine::RectTransform>(control);
+    const engine::Rect r = rect->screenRect();
     return e2e::PixelAt(image.get(), {r.x + r.width * at.x, r.y + r.height * at.y});
   };
   // In the menu: the open button's violet, and its notification dot red, since 70 coins buy the
@@ -95,11 +103,10 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarAndTheTracksWithTheirPrices) {
   EXPECT_EQ(pixelOf(menu, "EvolutionOpenButton", {0.15f, 0.5f}), (e2e::Rgb{0x5B, 0x3F, 0xA8}));
   EXPECT_EQ(pixelOf(menu, "Notification"), (e2e::Rgb{0xE5, 0x48, 0x4D}));
   // The panel covers the menu; the bar's fill is gold on its first ninth, the track dark beyond.
-  const engine::Rect bar = e2e::Find<engine::RectTransform>("Fill")->screenRect();
-  EXPECT_EQ(e2e::PixelAt(shot.get(), {bar.x + bar.width * 0.05f, bar.y + bar.height * 0.5f}), (e2e::Rgb{0xF5, 0xC5, 0x42}));
-  EXPECT_EQ(e2e::PixelAt(shot.get(), {bar.x + bar.width * 0.6f, bar.y + bar.height * 0.5f}), (e2e::Rgb{0x0E, 0x12, 0x22}));
+  EXPECT_EQ(pixelOf(shot, "Bar/Fill", {0.05f, 0.5f}), (e2e::Rgb{0xF5, 0xC5, 0x42}));
+  EXPECT_EQ(pixelOf(shot, "Bar/Fill", {0.6f, 0.5f}), (e2e::Rgb{0x0E, 0x12, 0x22}));
   EXPECT_EQ(pixelOf(shot, "EvolutionTreePanel", {0.02f, 0.5f}), (e2e::Rgb{0x14, 0x1A, 0x2E}));  // it covers the menu
-  EXPECT_EQ(pixelOf(shot, "Icon"), (e2e::Rgb{0xE5, 0x48, 0x4D}));  // the first track's heart
+  EXPECT_EQ(pixelOf(shot, "MaxHealthButton/Icon"), (e2e::Rgb{0xE5, 0x48, 0x4D}));  // the first track's heart
   EXPECT_GT(e2e::ColourCount(shot.get(), 4), 20u);
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
