@@ -1,5 +1,5 @@
 // Preference store costs. A file-store set is one committed WAL transaction (the durable path the
-// game takes on every change); per-call latencies are collected so the median and the 99th
+// game takes on every change); a transaction of several sets commits once. Per-call latencies are collected so the median and the 99th
 // percentile (which carries the periodic WAL checkpoints) are reported next to the mean.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -74,6 +74,19 @@ void BM_FileSetString(benchmark::State& state) {
   RunTimed(state, [&](int i) { temp.store->SetString(keys[i % keys.size()], value); });
 }
 BENCHMARK(BM_FileSetString)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Ten ints written as one all-or-nothing transaction (an evolution purchase writes eight), the
+// figure to set beside ten single sets.
+void BM_FileTransactionOfTenInts(benchmark::State& state) {
+  TempFileStore temp;
+  const auto keys = Keys();
+  RunTimed(state, [&](int i) {
+    temp.store->Transaction([&] {
+      for (int k = 0; k < 10; ++k) temp.store->SetInt(keys[static_cast<size_t>(i * 10 + k) % keys.size()], i);
+    });
+  });
+}
+BENCHMARK(BM_FileTransactionOfTenInts)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FileGetInt(benchmark::State& state) {
   TempFileStore temp;

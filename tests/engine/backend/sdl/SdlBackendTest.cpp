@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Content.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -229,6 +230,31 @@ TEST_F(SdlScreens, TheConfigEditorInAWindowShowsItsRowsOfInputs) {
   // The first rows' inputs (light) stand at the right of the panel (dark), one under the other.
   for (int y : {130, 176, 222}) EXPECT_TRUE(Near(At(window, 505, y), 0xF2, 0xF2, 0xF2)) << Describe(At(window, 505, y));
   EXPECT_TRUE(Near(At(window, 14, 300), 0x26, 0x2D, 0x4A)) << Describe(At(window, 14, 300));
+  SDL_FreeSurface(window);
+#endif
+}
+
+// The shipped game booted in a real window to its main menu, with 70 coins saved: the coin
+// balance in the top-left corner, and the evolution tree's violet button with its red dot (70
+// coins buy the first upgrade).
+TEST_F(SdlScreens, TheMainMenuInAWindowShowsTheCoinBalanceAndTheEvolutionButton) {
+#if !defined(GQ_GEMROAD) || !defined(GQ_XVFB_RUN)
+  GTEST_SKIP() << "built without the game or xvfb-run (or with the sanitizers)";
+#else
+  const std::string png = OutputPath("window_main_menu.png");
+  const std::filesystem::path data = OutputPath("window-main-menu-data");
+  std::filesystem::remove(png);
+  std::filesystem::remove_all(data);
+  PreferenceStore::OpenFile(data / "prefs.db")->SetInt("currencyAmount_Coins", 70);
+  const std::string command = fmt::format("'{}' -a '{}' --frames 150 --screenshot '{}' --data-dir '{}'", GQ_XVFB_RUN,
+                                          GQ_GEMROAD, png, data.string());
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  SDL_Surface* window = IMG_Load(png.c_str());
+  ASSERT_NE(window, nullptr) << IMG_GetError();
+  EXPECT_TRUE(Near(At(window, 40, 50), 0xF5, 0xC5, 0x42)) << "the coin " << Describe(At(window, 40, 50));
+  EXPECT_TRUE(Near(At(window, 160, 50), 0x2E, 0x35, 0x50)) << "the balance's plate " << Describe(At(window, 160, 50));
+  EXPECT_TRUE(Near(At(window, 230, 760), 0x5B, 0x3F, 0xA8)) << "the evolution button " << Describe(At(window, 230, 760));
+  EXPECT_TRUE(Near(At(window, 310, 720), 0xE5, 0x48, 0x4D)) << "its notification dot " << Describe(At(window, 310, 720));
   SDL_FreeSurface(window);
 #endif
 }
