@@ -1,6 +1,7 @@
 #include "game/Chapters/Views/DayEventsLogView.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Transform.h"
 #include "engine/data/Instantiate.h"
@@ -14,6 +15,7 @@
 #include "game/Chapters/Config/ChapterConfig.h"
 #include "game/Chapters/Config/DayEventConfig.h"
 #include "game/Chapters/Managers/ChapterManager.h"
+#include "game/Chapters/Managers/DayEventEffectController.h"
 #include "game/Chapters/Views/ChoiceEventLogView.h"
 #include "game/Chapters/Views/DayMarkerLogView.h"
 #include "game/Chapters/Views/IEventLogView.h"
@@ -156,10 +158,23 @@ void DayEventsLogView::OnChoicePicked(ChoiceEvent* config, int choiceID) {
   const DayEffects effects = choiceID != 0
                                  ? DayEffects{{config->effectB1, config->valueB1}, {config->effectB2, config->valueB2}}
                                  : DayEffects{{config->effectA1, config->valueA1}, {config->effectA2, config->valueA2}};
-  _picking = true;
-  RenderFinishChoice(choiceID != 0 ? config->choiceTextB : config->choiceTextA, effects);
-  DataManager::SetInt(SaveKeys::runLastEventChoiceID, choiceID);
-  _picking = false;
+  {
+    // While the pick runs, state changes wait (see OnGameStateChanged); a pick that fails on a
+    // missing manager drops them with it.
+    struct PickScope {
+      DayEventsLogView& log;
+      explicit PickScope(DayEventsLogView& l) : log(l) { log._picking = true; }
+      ~PickScope() {
+        log._picking = false;
+        if (std::uncaught_exceptions() > 0) log._statesDuringPick.clear();
+      }
+    } scope(*this);
+    RenderFinishChoice(choiceID != 0 ? config->choiceTextB : config->choiceTextA, effects);
+    // The option is saved before its effects, so a run saved with the effects applied always
+    // names the option that applied them.
+    DataManager::SetInt(SaveKeys::runLastEventChoiceID, choiceID);
+    DayEventEffectController::instance->ExecuteEffects(effects);
+  }
   std::vector<GameState> heard;
   heard.swap(_statesDuringPick);
   for (GameState state : heard) HandleState(state);
@@ -238,9 +253,15 @@ void DayEventsLogView::HandleState(GameState current) {
     _startupFinished = true;
   } else if (current == GameState::GameOver) {
     ClearLogs();
-  } else if (current == GameState::MainMenu && _startupFinished) {
-    ClearLogs();
-    ChapterRestartCheck();
+  } else if (current == GameState::MainMenu) {
+    if (_startupFinished) {
+      ClearLogs();
+      ChapterRestartCheck();
+    } else if (_spawnedLogs.empty()) {
+      // The log is made with the core scenes, before the first level has loaded; the main menu
+      // that level's load enters gives the chapter its opening line.
+      ChapterRestartCheck();
+    }
   }
 }
 
