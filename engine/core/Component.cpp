@@ -47,6 +47,20 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine, std::string name) {
 
 void Behaviour::StopCoroutine(const RoutineHandle& handle) { Runtime::Get().routines().Stop(handle); }
 
+void Behaviour::Listen(std::function<Subscription()> join) {
+  listenings_.push_back({std::move(join), {}});
+  if (listening_) listenings_.back().joined = listenings_.back().join();
+}
+
+void Behaviour::SetListening(bool on) {
+  listening_ = on;
+  // By index: a handler may add listenings while joins run.
+  for (size_t i = 0; i < listenings_.size(); ++i) {
+    if (on) listenings_[i].joined = listenings_[i].join();
+    else listenings_[i].joined.Reset();
+  }
+}
+
 void Behaviour::StopAllCoroutines() { Runtime::Get().routines().StopAll(this); }
 
 }  // namespace engine

@@ -14,9 +14,12 @@
 //   destruction).
 // - OnDestroy: at end-of-frame deletion, only if Awake ran.
 // Components of one object are called in the order they were added; objects in hierarchy order.
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -59,6 +62,10 @@ class Component : public Object {
   friend class GameObject;
   friend class Lifecycle;
 
+  // Joins (on) or leaves (off) what the component listens to while enabled; the engine calls it
+  // just before OnEnable and just after OnDisable.
+  virtual void SetListening(bool) {}
+
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
@@ -78,8 +85,43 @@ class Behaviour : public Component {
   void StopCoroutine(const RoutineHandle& handle);
   void StopAllCoroutines();
 
+  // Listens to `event` while this behaviour is active and enabled: joined just before each
+  // OnEnable, left just after each OnDisable (so also on destruction), in the order of these
+  // calls. Typically called in Awake; called while enabled, it joins at once. A destroyed
+  // behaviour is never called, and an event that dies first (another object's, deleted) is
+  // simply no longer listened to.
+  template <typename C, typename... Args>
+  void ListenWhileEnabled(Event<Args...>& event, void (C::*method)(std::type_identity_t<Args>...)) {
+    static_assert(std::is_base_of_v<Behaviour, C>, "the handler must be a member of this behaviour");
+    C* self = static_cast<C*>(this);
+    std::weak_ptr<typename Event<Args...>::Listeners> weak = event.State();
+    Listen([weak, self, method]() -> Subscription {
+      auto state = weak.lock();
+      if (!state) return {};
+      return Event<Args...>::SubscribeTo(state, Event<Args...>::MemberListener(self, method));
+    });
+  }
+  template <typename... Args>
+  void ListenWhileEnabled(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler) {
+    std::weak_ptr<typename Event<Args...>::Listeners> weak = event.State();
+    Listen([weak, this, handler = std::move(handler)]() -> Subscription {
+      auto state = weak.lock();
+      if (!state) return {};
+      return Event<Args...>::SubscribeTo(state, Event<Args...>::FunctionListener(handler, this));
+    });
+  }
+
  private:
+  struct Listening {
+    std::function<Subscription()> join;
+    Subscription joined;
+  };
+  void Listen(std::function<Subscription()> join);
+  void SetListening(bool on) override;
+
   bool enabled_ = true;
+  bool listening_ = false;
+  std::vector<Listening> listenings_;
 };
 
 }  // namespace engine

@@ -16,6 +16,18 @@ void Lifecycle::Subtree(GameObject& root, std::vector<GameObject*>& out) {
   for (auto& child : root.children_) Subtree(*child, out);
 }
 
+void Lifecycle::Enable(Component& c) {
+  c.enableCalled_ = true;
+  c.SetListening(true);
+  Guarded("OnEnable", &c, [&] { c.OnEnable(); });
+}
+
+void Lifecycle::Disable(Component& c) {
+  c.enableCalled_ = false;
+  Guarded("OnDisable", &c, [&] { c.OnDisable(); });
+  c.SetListening(false);
+}
+
 void Lifecycle::SyncComponent(Component& c) {
   GameObject* o = c.gameObject_;
   if (!o || !c.life()->alive) return;
@@ -27,13 +39,8 @@ void Lifecycle::SyncComponent(Component& c) {
     active = o->activeInHierarchy();  // Awake may have switched things off
   }
   bool want = active && c.awoken_ && c.enabled() && !c.IsDestroying();
-  if (want && !c.enableCalled_) {
-    c.enableCalled_ = true;
-    Guarded("OnEnable", &c, [&] { c.OnEnable(); });
-  } else if (!want && c.enableCalled_) {
-    c.enableCalled_ = false;
-    Guarded("OnDisable", &c, [&] { c.OnDisable(); });
-  }
+  if (want && !c.enableCalled_) Enable(c);
+  else if (!want && c.enableCalled_) Disable(c);
   if (!active && Runtime::Exists()) Runtime::Get().routines().StopAll(&c);
 }
 
@@ -82,10 +89,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
     }
   }
   for (auto& [c, life] : components) {
-    if (life->alive && c->enableCalled_) {
-      c->enableCalled_ = false;
-      Guarded("OnDisable", c, [&] { c->OnDisable(); });
-    }
+    if (life->alive && c->enableCalled_) Disable(*c);
   }
   for (auto& [c, life] : components) {
     if (!life->alive) continue;
@@ -99,10 +103,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
 }
 
 void Lifecycle::DestroyNow(Component& c) {
-  if (c.enableCalled_) {
-    c.enableCalled_ = false;
-    Guarded("OnDisable", &c, [&] { c.OnDisable(); });
-  }
+  if (c.enableCalled_) Disable(c);
   if (Runtime::Exists()) Runtime::Get().routines().StopAll(&c);
   if (c.awoken_) Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
   GameObject* o = c.gameObject_;

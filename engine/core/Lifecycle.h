@@ -35,6 +35,11 @@ class Lifecycle {
 
   // Subtree of `root` in pre-order, inactive objects included.
   static void Subtree(GameObject& root, std::vector<GameObject*>& out);
+
+ private:
+  // OnEnable with the component's listenings joined first; OnDisable with them left after.
+  static void Enable(Component& c);
+  static void Disable(Component& c);
 };
 
 }  // namespace engine

@@ -1,18 +1,17 @@
 #pragma once
 // Shared fixture of the game's unit tests: a headless harness over the small content root
 // tests/data/game (assets, templates and scenes of the tests), and helpers to build objects from
-// JSON text in the object format of scene files and to listen to static events for one test.
+// JSON text in the object format of scene files.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ObjectReader.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/Listen.h"
 
 namespace GameTest {
 
@@ -51,21 +50,6 @@ class Fixture : public ::testing::Test {
   }
 
   engine::testing::Harness h;
-};
-
-// Joins `handler` to `event` for the listener's lifetime.
-template <typename... Args>
-class Listen {
- public:
-  Listen(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler)
-      : event_(event), token_(event.Join(std::move(handler))) {}
-  ~Listen() { event_.Leave(token_); }
-  Listen(const Listen&) = delete;
-  Listen& operator=(const Listen&) = delete;
-
- private:
-  engine::Event<Args...>& event_;
-  engine::EventToken token_;
 };
 
 }  // namespace GameTest

@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -26,16 +28,24 @@ class Listener : public engine::Behaviour {
   }
 };
 
+// Listeners join by handler (Join) or through a Subscription the fixture holds (Subscribe);
+// the rules are the same for both.
 struct Fixture {
   Harness h;
   Event<int> changed;
   std::vector<std::string> log;
+  bool subscribe = false;
+  std::vector<engine::Subscription> subscriptions;
   Listener* Add(const std::string& tag, bool join = true) {
     auto* l = engine::GameObject::Create(tag)->AddComponent<Listener>();
     l->tag = tag;
     l->log = &log;
-    if (join) changed.Join(l, &Listener::OnValue);
+    if (join) Join(l);
     return l;
+  }
+  void Join(Listener* l) {
+    if (subscribe) subscriptions.push_back(changed.Subscribe(l, &Listener::OnValue));
+    else changed.Join(l, &Listener::OnValue);
   }
 };
 
@@ -45,12 +55,14 @@ struct EventCase {
   std::vector<std::string> expected;
 };
 
-class EventRules : public ::testing::TestWithParam<EventCase> {};
+class EventRules : public ::testing::TestWithParam<std::tuple<EventCase, bool>> {};
 
 TEST_P(EventRules, CallExpectedListeners) {
+  const auto& [rule, subscribe] = GetParam();
   Fixture f;
-  GetParam().run(f);
-  EXPECT_EQ(f.log, GetParam().expected);
+  f.subscribe = subscribe;
+  rule.run(f);
+  EXPECT_EQ(f.log, rule.expected);
 }
 
 std::vector<EventCase> Cases() {
@@ -66,7 +78,7 @@ std::vector<EventCase> Cases() {
       {"JoinDuringRaiseIsNotCalledUntilNextRaise",
        [](Fixture& f) {
          auto* late = f.Add("late", false);
-         f.Add("a")->react = [&f, late](int) { f.changed.Join(late, &Listener::OnValue); };
+         f.Add("a")->react = [&f, late](int) { f.Join(late); };
          f.changed.Raise(1);
          f.changed.Raise(2);  // "a" joins "late" again, which this raise does not call
        },
@@ -130,7 +142,7 @@ std::vector<EventCase> Cases() {
       {"DuplicateJoinCallsTwiceAndLeaveRemovesOne",
        [](Fixture& f) {
          auto* a = f.Add("a");
-         f.changed.Join(a, &Listener::OnValue);
+         f.Join(a);
          f.changed.Raise(1);
          f.changed.Leave(a, &Listener::OnValue);
          f.changed.Raise(2);
@@ -139,8 +151,11 @@ std::vector<EventCase> Cases() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, EventRules, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, EventRules, ::testing::Combine(::testing::ValuesIn(Cases()), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_Subscribed" : "_Joined");
+                         });
 
 TEST(Event, TokensJoinAndLeaveFunctions) {
   Event<int> e;

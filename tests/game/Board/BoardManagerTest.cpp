@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardCenter,
 
 TEST_F(BoardManagerTest, PrePlacedGemsFillTheirCellsAtTheFirstFrameThenBoardReadyIsRaised) {
   std::vector<BoardTest::Rows> atReady;
-  GameTest::Listen<> ready(BoardManager::BoardReady, [&] { atReady.push_back(Picture()); });
+  engine::testing::Listen<> ready(BoardManager::BoardReady, [&] { atReady.push_back(Picture()); });
   std::string json = BoardTest::AuthoredBoardJson({"B_", "_A"});
   // The gem sits a little off its cell; it goes to the rounded cell and does not move.
   const std::string authored = R"("template": "BoardTestGemB", "position": [0, 1, 0])";
@@ -183,7 +183,7 @@ TEST_F(BoardManagerTest, PrePlacedGemsFillTheirCellsAtTheFirstFrameThenBoardRead
 
 TEST_F(BoardManagerTest, AGemOutsideTheGridOrOnAMissingCellIsSkippedAndTheBoardIsStillReady) {
   int ready = 0;
-  GameTest::Listen<> l(BoardManager::BoardReady, [&] { ++ready; });
+  engine::testing::Listen<> l(BoardManager::BoardReady, [&] { ++ready; });
   BuildComponent<BoardManager>(BoardTest::AuthoredBoardJson(
       {"A.", "_x"}, R"({"template": "BoardTestGemB", "position": [5, 0, 0]}, {"template": "BoardTestGemC", "position": [1, 1, 0]},
                       {"template": "BoardTestGemA", "position": [1, 0, 0]})"));

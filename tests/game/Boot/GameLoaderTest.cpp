@@ -48,7 +48,7 @@ TEST_P(GameLoaderTest, TheBarStepsOncePerLoadedSceneAndGameLoadedComesOnceAtTheE
   int loadedEvents = 0;
   float fillAtLoaded = -1, alphaAtLoaded = -1;
   std::string activeAtLoaded;
-  GameTest::Listen<> l(GameLoader::GameLoaded, [&] {
+  engine::testing::Listen<> l(GameLoader::GameLoaded, [&] {
     ++loadedEvents;
     fillAtLoaded = bar->fillAmount();
     alphaAtLoaded = overlay->alpha;
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(ListedScenes, GameLoaderTest,
 
 TEST_F(GameLoaderTest, TheLoaderSceneIsUnloadedOnlyAfterTheHalfSecondFade) {
   double loadedAt = -1;
-  GameTest::Listen<> l(GameLoader::GameLoaded, [&] { loadedAt = engine::Time::timeAsDouble(); });
+  engine::testing::Listen<> l(GameLoader::GameLoaded, [&] { loadedAt = engine::Time::timeAsDouble(); });
   engine::GameObject* loaderObject = MakeLoader({"ListedA"})->gameObject();
   const std::string own = loaderObject->scene()->name();
   ASSERT_TRUE(h.RunUntil([&] { return loadedAt >= 0; }, 120));
@@ -97,7 +97,7 @@ TEST_F(GameLoaderTest, TheLoaderSceneIsUnloadedOnlyAfterTheHalfSecondFade) {
 
 TEST_F(GameLoaderTest, TheStateManagerOfTheCoreSceneEntersMainMenuWhenTheBootEnds) {
   std::vector<GameState> states;
-  GameTest::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
+  engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
                                            [&](GameState n, GameState) { states.push_back(n); });
   MakeLoader({"ListedA", "ListedB"});
   ASSERT_TRUE(h.RunUntil([&] { return !states.empty(); }, 120));
@@ -107,7 +107,7 @@ TEST_F(GameLoaderTest, TheStateManagerOfTheCoreSceneEntersMainMenuWhenTheBootEnd
 
 TEST_F(GameLoaderTest, AMissingSceneToActivateIsLoggedAndTheBootStillEnds) {
   int loaded = 0;
-  GameTest::Listen<> l(GameLoader::GameLoaded, [&] { ++loaded; });
+  engine::testing::Listen<> l(GameLoader::GameLoaded, [&] { ++loaded; });
   MakeLoader({}, "Nowhere");
   ASSERT_TRUE(h.RunUntil([&] { return loaded > 0; }, 120));
   EXPECT_EQ(h.errors("'Nowhere'"), 1);

@@ -16,7 +16,7 @@ namespace {
 
 using Game::Enemy;
 using Game::TurnStep;
-using GameTest::Listen;
+using engine::testing::Listen;
 
 constexpr float kDelta = 0.01f;
 constexpr float kAfterAttacks = 0.4f;  // TestTurns' delayAfterEnemyAttacks

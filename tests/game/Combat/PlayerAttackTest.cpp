@@ -46,26 +46,26 @@ struct Trace {
 
   explicit Trace(engine::GameObject* heroObject) : hero(heroObject) {}
 
-  GameTest::Listen<int> started{PlayerAttackManager::AttackSequenceStarted,
+  engine::testing::Listen<int> started{PlayerAttackManager::AttackSequenceStarted,
                                 [this](int n) { order.push_back("Started " + std::to_string(n)); }};
-  GameTest::Listen<Enemy*, int> shot{PlayerAttackManager::PlayerAttackStarted, [this](Enemy* e, int d) {
+  engine::testing::Listen<Enemy*, int> shot{PlayerAttackManager::PlayerAttackStarted, [this](Enemy* e, int d) {
                                        shots.push_back({e, d, engine::Time::time()});
                                        order.push_back("Shot");
                                      }};
-  GameTest::Listen<> melee{PlayerAttackManager::MeleeHit, [this] {
+  engine::testing::Listen<> melee{PlayerAttackManager::MeleeHit, [this] {
                              meleeHits.push_back(engine::Time::time());
                              order.push_back("MeleeHit");
                            }};
-  GameTest::Listen<Enemy*, int> crit{PlayerAttackManager::CriticalHit, [this](Enemy* e, int d) {
+  engine::testing::Listen<Enemy*, int> crit{PlayerAttackManager::CriticalHit, [this](Enemy* e, int d) {
                                        crits.push_back(d);
                                        healthAtCrit.push_back(e->health().currentHealth());
                                      }};
-  GameTest::Listen<> end{PlayerAttackManager::AttackSequenceEnded, [this] {
+  engine::testing::Listen<> end{PlayerAttackManager::AttackSequenceEnded, [this] {
                            ended = engine::Time::time();
                            heroAtEnd.push_back(hero->transform()->position());
                            order.push_back("Ended");
                          }};
-  GameTest::Listen<TurnStep> step{Game::TurnQueue::TurnStepChanged, [this](TurnStep s) {
+  engine::testing::Listen<TurnStep> step{Game::TurnQueue::TurnStepChanged, [this](TurnStep s) {
                                     if (s != TurnStep::EnemyAttack) return;
                                     nextStep = engine::Time::time();
                                     order.push_back("EnemyAttack");
@@ -436,7 +436,7 @@ TEST_F(PlayerAttack, EachKindsArrowFliesWithItsOwnLookOnly) {
     wave().clear();
     AddEnemy({4, 0, 0}, 500);
     std::vector<std::string> looks;
-    GameTest::Listen<Enemy*, int> launch(PlayerAttackManager::PlayerAttackStarted, [&](Enemy*, int) {
+    engine::testing::Listen<Enemy*, int> launch(PlayerAttackManager::PlayerAttackStarted, [&](Enemy*, int) {
       for (const auto& root : h.scene()->roots()) {
         auto* arrow = root->GetComponent<Game::ArrowEffects>();
         if (!arrow || !root->activeInHierarchy()) continue;

@@ -62,7 +62,7 @@ TEST_P(DefenceTurn, TheBonusHoldsThroughTheEnemiesTurnAndIsTakenBackOnceAfterIt)
   defenceGem().defenceStatMultiplier = c.multiplier;
   if (c.perk != 0) OwnPerk(Game::PerkEffectType::DEF_GEM_BONUS, c.perk);
   std::vector<int> raised;
-  GameTest::Listen<int> started(PlayerDefenceManager::PlayerDefenceStarted, [&](int b) { raised.push_back(b); });
+  engine::testing::Listen<int> started(PlayerDefenceManager::PlayerDefenceStarted, [&](int b) { raised.push_back(b); });
 
   StartTurn("AttackDefenceGem", c.score);
   EXPECT_EQ(raised, (std::vector<int>{c.bonus}));
@@ -127,7 +127,7 @@ TEST_F(HeroTurn, AHealAddsTheScoreUpToTheMaximumWithABurstOfAsManyParticles) {
     SCOPED_TRACE(c.health);
     heroHealth().SetCurrentHealth(c.health);
     std::vector<int> raised;
-    GameTest::Listen<int> started(Game::PlayerHealManager::PlayerHealStarted, [&](int a) { raised.push_back(a); });
+    engine::testing::Listen<int> started(Game::PlayerHealManager::PlayerHealStarted, [&](int a) { raised.push_back(a); });
     StartTurn("AttackHealGem", c.score);
     EXPECT_EQ(raised, (std::vector<int>{c.score}));
     EXPECT_EQ(heroHealth().currentHealth(), c.after);
@@ -170,11 +170,11 @@ TEST_F(HeroTurn, EachLinkTypeIsTakenByOneManagerAlsoWhenItsFirstGemWasDestroyedB
                  Case{"AttackOddGem", true, "attack"}}) {
     SCOPED_TRACE(testing::Message() << c.gem << (c.gemGone ? ", gem destroyed" : ""));
     std::vector<std::string> takers;
-    GameTest::Listen<int> attacked(Game::PlayerAttackManager::AttackSequenceStarted,
+    engine::testing::Listen<int> attacked(Game::PlayerAttackManager::AttackSequenceStarted,
                                    [&](int) { takers.push_back("attack"); });
-    GameTest::Listen<int> defended(PlayerDefenceManager::PlayerDefenceStarted,
+    engine::testing::Listen<int> defended(PlayerDefenceManager::PlayerDefenceStarted,
                                    [&](int) { takers.push_back("defence"); });
-    GameTest::Listen<int> healed(Game::PlayerHealManager::PlayerHealStarted, [&](int) { takers.push_back("heal"); });
+    engine::testing::Listen<int> healed(Game::PlayerHealManager::PlayerHealStarted, [&](int) { takers.push_back("heal"); });
     PlayTurn(c.gem, 2, c.gemGone);
     h.StepSeconds(3, kFrame);
     EXPECT_EQ(takers, (std::vector<std::string>{c.taker}));

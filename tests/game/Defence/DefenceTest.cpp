@@ -19,7 +19,7 @@ TEST(DefenceTest, TheDefenceFloorsAtZeroAndReportsEverySet) {
   engine::testing::Harness h;
   auto* defence = h.Create("Fighter")->AddComponent<Defence>();
   std::vector<int> heard;
-  GameTest::Listen<int> l(defence->DefenceChanged, [&](int v) { heard.push_back(v); });
+  engine::testing::Listen<int> l(defence->DefenceChanged, [&](int v) { heard.push_back(v); });
   defence->SetCurrentDefence(-2);
   defence->SetCurrentDefence(4);
   defence->SetCurrentDefence(4);

@@ -27,7 +27,7 @@ namespace {
 using Game::Enemy;
 using Game::MeleeEnemy;
 using Game::RangedEnemy;
-using GameTest::Listen;
+using engine::testing::Listen;
 
 constexpr float kDelta = 0.01f;
 // A routine wait or a tween callback comes in the first frame at or after its moment, so a span

@@ -31,10 +31,10 @@ class GameModeTest : public GameTest::Fixture {
 TEST_F(GameModeTest, EnteringGameplaySetsStoryFromInsideTheStateNotification) {
   mode().ChangeGameMode(GameMode::Combat);
   std::vector<std::string> heard;
-  GameTest::Listen<GameState, GameState> s(GameStateManager::GameStateChanged, [&](GameState n, GameState) {
+  engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged, [&](GameState n, GameState) {
     heard.push_back(n == GameState::Gameplay ? "state Gameplay" : "state other");
   });
-  GameTest::Listen<GameMode> m(GameModeManager::GameModeChanged, [&](GameMode g) {
+  engine::testing::Listen<GameMode> m(GameModeManager::GameModeChanged, [&](GameMode g) {
     heard.push_back(g == GameMode::Story ? "mode Story" : "mode Combat");
   });
   state().ChangeState(GameState::Gameplay);
@@ -51,7 +51,7 @@ TEST_F(GameModeTest, EnteringGameplayWithTheArenaFlagOnLeavesTheMode) {
   mode().ChangeGameMode(GameMode::Combat);
   arena().SetIsArenaMode(true);
   int modeChanges = 0;
-  GameTest::Listen<GameMode> m(GameModeManager::GameModeChanged, [&](GameMode) { ++modeChanges; });
+  engine::testing::Listen<GameMode> m(GameModeManager::GameModeChanged, [&](GameMode) { ++modeChanges; });
   state().ChangeState(GameState::Gameplay);
   EXPECT_EQ(modeChanges, 0);
   EXPECT_EQ(mode().currentGameMode(), GameMode::Combat);
@@ -64,8 +64,8 @@ TEST_F(GameModeTest, EnteringGameplayWithTheArenaFlagOnLeavesTheMode) {
 TEST_F(GameModeTest, EveryModeAndArenaFlagSetIsAnnouncedAlsoWhenUnchanged) {
   std::vector<GameMode> modes;
   std::vector<bool> flags;
-  GameTest::Listen<GameMode> m(GameModeManager::GameModeChanged, [&](GameMode g) { modes.push_back(g); });
-  GameTest::Listen<bool> a(ArenaModeManager::ArenaModeChanged, [&](bool on) { flags.push_back(on); });
+  engine::testing::Listen<GameMode> m(GameModeManager::GameModeChanged, [&](GameMode g) { modes.push_back(g); });
+  engine::testing::Listen<bool> a(ArenaModeManager::ArenaModeChanged, [&](bool on) { flags.push_back(on); });
   EXPECT_FALSE(arena().IsArenaMode());
   mode().ChangeGameMode(GameMode::Story);
   mode().ChangeGameMode(GameMode::Story);
@@ -93,7 +93,7 @@ TEST_F(GameModeTest, ADisabledModeManagerIgnoresGameplay) {
 TEST_F(GameModeTest, AListenerDestroyedMidRaiseIsSkippedWhileOneThatLeftByDisablingIsStillCalled) {
   // Joined before the views below: destroys one and disables the mode manager mid-raise.
   engine::GameObject* doomed = nullptr;
-  GameTest::Listen<GameState, GameState> first(GameStateManager::GameStateChanged, [&](GameState, GameState) {
+  engine::testing::Listen<GameState, GameState> first(GameStateManager::GameStateChanged, [&](GameState, GameState) {
     engine::Object::Destroy(doomed);
     mode().SetEnabled(false);  // the mode manager leaves the state event here
   });

@@ -31,9 +31,9 @@ class GameStateTest : public GameTest::Fixture {
 TEST_F(GameStateTest, EveryChangeIsAnnouncedWithTheNewAndPreviousStateEvenWhenUnchanged) {
   std::vector<StatePair> states;
   std::vector<GameResult> results;
-  GameTest::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
+  engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
                                            [&](GameState n, GameState p) { states.emplace_back(n, p); });
-  GameTest::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) { results.push_back(g); });
+  engine::testing::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) { results.push_back(g); });
 
   manager->ChangeState(GameState::MainMenu);
   manager->ChangeState(GameState::MainMenu);
@@ -52,11 +52,11 @@ TEST_F(GameStateTest, EveryChangeIsAnnouncedWithTheNewAndPreviousStateEvenWhenUn
 
 TEST_F(GameStateTest, AChangeFromInsideAHandlerIsHeardBeforeTheOuterPassReachesLaterListeners) {
   std::vector<std::string> heard;
-  GameTest::Listen<GameState, GameState> first(GameStateManager::GameStateChanged, [&](GameState n, GameState) {
+  engine::testing::Listen<GameState, GameState> first(GameStateManager::GameStateChanged, [&](GameState n, GameState) {
     heard.push_back("first:" + Name(n));
     if (n == GameState::Gameplay) manager->ChangeState(GameState::GameOver);
   });
-  GameTest::Listen<GameState, GameState> second(GameStateManager::GameStateChanged, [&](GameState n, GameState p) {
+  engine::testing::Listen<GameState, GameState> second(GameStateManager::GameStateChanged, [&](GameState n, GameState p) {
     heard.push_back("second:" + Name(n) + "<-" + Name(p));
   });
   manager->ChangeState(GameState::Gameplay);
@@ -68,9 +68,9 @@ TEST_F(GameStateTest, AChangeFromInsideAHandlerIsHeardBeforeTheOuterPassReachesL
 TEST_F(GameStateTest, GameLoadedEntersMainMenuAndThenSetsResultNone) {
   manager->ChangeGameResult(GameResult::Success);
   std::vector<std::string> order;
-  GameTest::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
+  engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
                                            [&](GameState n, GameState) { order.push_back(Name(n)); });
-  GameTest::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) {
+  engine::testing::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) {
     order.push_back(g == GameResult::None ? "result None" : "other result");
   });
   Game::GameLoader::GameLoaded.Raise();
@@ -82,7 +82,7 @@ TEST_F(GameStateTest, ADestroyedManagerStopsHearingGameLoaded) {
   engine::Object::Destroy(manager->gameObject());
   h.Step();
   int changes = 0;
-  GameTest::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
+  engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
                                            [&](GameState, GameState) { ++changes; });
   Game::GameLoader::GameLoaded.Raise();
   EXPECT_EQ(changes, 0);
@@ -91,9 +91,9 @@ TEST_F(GameStateTest, ADestroyedManagerStopsHearingGameLoaded) {
 
 TEST_F(GameStateTest, ChangeGameStateButtonSetsItsStateThenItsResult) {
   std::vector<std::string> order;
-  GameTest::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
+  engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
                                            [&](GameState n, GameState) { order.push_back(Name(n)); });
-  GameTest::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) {
+  engine::testing::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) {
     order.push_back(g == GameResult::Failure ? "result Failure" : "other result");
   });
   auto* button = BuildComponent<engine::Button>(R"({"name": "Restart", "components": [{"type": "Button"},

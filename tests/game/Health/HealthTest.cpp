@@ -55,8 +55,8 @@ TEST_F(HealthTest, SettingTheHealthRaisesItsNotificationsInOrderAndPlaysTheHitFe
     SCOPED_TRACE(std::to_string(c.old) + " -> " + std::to_string(c.set));
     Health* health = MakeFighter(c.max, c.old);
     Strings events;
-    GameTest::Listen<int> changed(health->HealthChanged, [&](int v) { events.push_back("health " + std::to_string(v)); });
-    GameTest::Listen<int> hit(health->DamageReceived, [&](int v) { events.push_back("damage " + std::to_string(v)); });
+    engine::testing::Listen<int> changed(health->HealthChanged, [&](int v) { events.push_back("health " + std::to_string(v)); });
+    engine::testing::Listen<int> hit(health->DamageReceived, [&](int v) { events.push_back("damage " + std::to_string(v)); });
     const size_t haptics = HeroTest::Haptics();
     const size_t sounds = HeroTest::Sounds().size();
     health->SetCurrentHealth(c.set);
@@ -74,7 +74,7 @@ TEST_F(HealthTest, SettingTheHealthRaisesItsNotificationsInOrderAndPlaysTheHitFe
 TEST_F(HealthTest, ANegativeMaximumStoresZeroAndLeavesTheHealthUntilItsNextSet) {
   Health* health = MakeFighter(10, 8);
   std::vector<int> maxima;
-  GameTest::Listen<int> l(health->MaxHealthChanged, [&](int v) { maxima.push_back(v); });
+  engine::testing::Listen<int> l(health->MaxHealthChanged, [&](int v) { maxima.push_back(v); });
   health->SetMaxHealth(-3);
   EXPECT_EQ(maxima, (std::vector<int>{0}));
   EXPECT_EQ(health->maxHealth(), 0);
@@ -88,7 +88,7 @@ TEST_F(HealthTest, WithoutTheFeedbackManagersAHitFailsAfterItsNotifications) {
   h.Step();
   Health* health = MakeFighter(10, 10);
   std::vector<int> damage;
-  GameTest::Listen<int> l(health->DamageReceived, [&](int v) { damage.push_back(v); });
+  engine::testing::Listen<int> l(health->DamageReceived, [&](int v) { damage.push_back(v); });
   EXPECT_THROW(health->SetCurrentHealth(4), engine::MissingReference);
   EXPECT_EQ(health->currentHealth(), 4);
   EXPECT_EQ(damage, (std::vector<int>{6}));

@@ -108,7 +108,7 @@ TEST_F(GemInputTest, ReleasingWithOneGemDropsItWithThePutDownLook) {
 TEST_F(GemInputTest, ReleasingTwoEndsTheStepAndTheFinishSoundFollowsTheScoringStart) {
   std::vector<std::string> soundsAtScoring;
   Links linkAtScoring;
-  GameTest::Listen<TurnStep> scorer(TurnQueue::TurnStepChanged, [&](TurnStep s) {
+  engine::testing::Listen<TurnStep> scorer(TurnQueue::TurnStepChanged, [&](TurnStep s) {
     if (s != TurnStep::ScoreCalculation) return;
     soundsAtScoring = Sounds();
     linkAtScoring = Link();

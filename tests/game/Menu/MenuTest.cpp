@@ -95,7 +95,7 @@ TEST_F(MenuTest, EveryModeChangeShowsTheAdventurePanelInStoryAndHidesItOtherwise
 
   // After the mode's own notification: a listener sees the panel as it was.
   bool shownAtNotification = false;
-  GameTest::Listen<GameMode> l(Game::GameModeManager::GameModeChanged,
+  engine::testing::Listen<GameMode> l(Game::GameModeManager::GameModeChanged,
                                [&](GameMode) { shownAtNotification = Panel(1)->IsEnabled(); });
   mode.ChangeGameMode(GameMode::Combat);
   EXPECT_TRUE(shownAtNotification);

@@ -62,7 +62,7 @@ TEST_F(PerksTest, TheOwnedPositionsAreSavedInOrderAfterEveryChange) {
   Build(kPerks);
   Build(HeroTest::kStats);
   std::vector<std::string> savedAtAdded;
-  GameTest::Listen<const PerkConfig&> l(PerkManager::PerkAdded, [&](const PerkConfig&) { savedAtAdded.push_back(Saved()); });
+  engine::testing::Listen<const PerkConfig&> l(PerkManager::PerkAdded, [&](const PerkConfig&) { savedAtAdded.push_back(Saved()); });
   std::vector<std::string> saves;
   for (int i : {3, 0, 7}) {
     perks().AddPerk(Perk(i));
@@ -157,7 +157,7 @@ TEST_F(PerksTest, AnAttackPerkAddsItsShareOfThePermanentDamageOnceWhenTaken) {
     engine::GameObject* stats = Build(HeroTest::kStats);
     engine::GameObject* o = Build(kPerks);
     std::vector<int> applied;
-    GameTest::Listen<const PerkConfig&> l(Game::PerkEffectController::PerkApplied,
+    engine::testing::Listen<const PerkConfig&> l(Game::PerkEffectController::PerkApplied,
                                           [&](const PerkConfig& p) { applied.push_back(p.id); });
     perks().AddPerk(Perk(c.perk));
     EXPECT_EQ(Game::PlayerStatsManager::instance->damageRunBonus(), c.added);
@@ -182,10 +182,10 @@ TEST_F(PerksTest, AnyOtherPerkIsAnnouncedAndAppliedWithoutChangingAStat) {
   Build(HeroTest::kStats);
   Build(kPerks);
   std::vector<std::string> heard;
-  GameTest::Listen<const PerkConfig&> a(PerkManager::PerkAdded, [&](const PerkConfig& p) { heard.push_back("added " + p.name); });
-  GameTest::Listen<const PerkConfig&> b(Game::PerkEffectController::PerkApplied,
+  engine::testing::Listen<const PerkConfig&> a(PerkManager::PerkAdded, [&](const PerkConfig& p) { heard.push_back("added " + p.name); });
+  engine::testing::Listen<const PerkConfig&> b(Game::PerkEffectController::PerkApplied,
                                         [&](const PerkConfig& p) { heard.push_back("applied " + p.name); });
-  GameTest::Listen<int> d(Game::PlayerStatsManager::DamageUpdated, [&](int) { heard.push_back("damage"); });
+  engine::testing::Listen<int> d(Game::PlayerStatsManager::DamageUpdated, [&](int) { heard.push_back("damage"); });
   perks().AddPerk(Perk(6));
   // The controller joined PerkAdded before this test's listener: its PerkApplied comes first.
   EXPECT_EQ(heard, (std::vector<std::string>{"applied perk_g", "added perk_g"}));

@@ -32,7 +32,7 @@ class PlayableCharactersManagerTest : public GameTest::Fixture {
   int SavedID() { return DataManager::GetInt(SaveKeys::playableCharacterID, -99); }
 
   std::vector<const PlayableCharacter*> heard;
-  GameTest::Listen<const PlayableCharacter&> joined;
+  engine::testing::Listen<const PlayableCharacter&> joined;
 };
 
 TEST_F(PlayableCharactersManagerTest, CreationSelectsTheSavedHeroWritesTheKeyBackAndAnnouncesIt) {

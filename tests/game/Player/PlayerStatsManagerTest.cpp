@@ -49,7 +49,7 @@ class Recorder {
     heard.push_back(std::string(name) + " " + std::to_string(v));
     savedAtNotification.push_back(DataManager::GetInt(SaveKeys::statsDamageRun, -99));
   }
-  GameTest::Listen<int> a_, b_, c_, d_, e_, f_;
+  engine::testing::Listen<int> a_, b_, c_, d_, e_, f_;
 };
 
 class PlayerStatsManagerTest : public GameTest::Fixture {
@@ -125,7 +125,7 @@ TEST_F(PlayerStatsManagerTest, SelectingAnotherHeroKeepsTheBonusesAnnouncesItsTo
 
 TEST_F(PlayerStatsManagerTest, AnUpgradeInsideAListenerSavesFirstAndTheOuterSaveLosesNothing) {
   Build(HeroTest::kStats);
-  GameTest::Listen<int> nested(Stats::MaxHealthUpdated, [&](int) {
+  engine::testing::Listen<int> nested(Stats::MaxHealthUpdated, [&](int) {
     if (stats().damageRunBonus() == 0) stats().UpgradeDamage(false, 6);
   });
   stats().UpgradeMaxHealth(false, 10);

@@ -92,8 +92,8 @@ TEST_F(PlayerTest, AnUnchangedMaximumStillSetsTheHealthAgainWithItsNotifications
   DataManager::SetInt(SaveKeys::runHealth, 70);
   Player* p = MakeHero();
   std::vector<std::string> heard;
-  GameTest::Listen<int> changed(health(p).HealthChanged, [&](int v) { heard.push_back("health " + std::to_string(v)); });
-  GameTest::Listen<int> hit(health(p).DamageReceived, [&](int v) { heard.push_back("damage " + std::to_string(v)); });
+  engine::testing::Listen<int> changed(health(p).HealthChanged, [&](int v) { heard.push_back("health " + std::to_string(v)); });
+  engine::testing::Listen<int> hit(health(p).DamageReceived, [&](int v) { heard.push_back("damage " + std::to_string(v)); });
   const size_t haptics = HeroTest::Haptics();
   stats().ClearRun();
   EXPECT_EQ(heard, (std::vector<std::string>{"health 70", "damage 0"}));
@@ -137,7 +137,7 @@ class PlayerManagerTest : public PlayerTest {
 
 TEST_F(PlayerManagerTest, EachGameplayStartFindsTheHeroAndAnnouncesIt) {
   std::vector<Player*> spawned;
-  GameTest::Listen<engine::Ref<Player>> l(Game::PlayerManager::NewPlayerSpawned,
+  engine::testing::Listen<engine::Ref<Player>> l(Game::PlayerManager::NewPlayerSpawned,
                                           [&](engine::Ref<Player> p) { spawned.push_back(p.get()); });
   Enter(GameState::Gameplay);  // no hero yet: announced empty
   Player* p = MakeHero();

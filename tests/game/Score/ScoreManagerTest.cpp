@@ -129,7 +129,7 @@ TEST_F(ScoreManagerTest, GemsLeaveTheBoardFromTheLastLinkedToTheFirstOnePointEac
     }
   });
   std::vector<TurnStep> steps;
-  GameTest::Listen<TurnStep> s(TurnQueue::TurnStepChanged, [&](TurnStep step) { steps.push_back(step); });
+  engine::testing::Listen<TurnStep> s(TurnQueue::TurnStepChanged, [&](TurnStep step) { steps.push_back(step); });
   queue().NextStep();
   EXPECT_EQ(scores, (std::vector<int>{1}));  // the first gem is scored inside the announcement
   h.StepSeconds(0.45f, kFrame);

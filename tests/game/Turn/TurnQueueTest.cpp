@@ -36,7 +36,7 @@ class TurnQueueTest : public GameTest::Fixture {
 
 TEST_F(TurnQueueTest, NextStepFromNoneAnnouncesTurnStartAndRestsAtPlayerInput) {
   Steps heard;
-  GameTest::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
+  engine::testing::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
   queue().NextStep();
   EXPECT_EQ(heard, (Steps{TurnStep::TurnStart, TurnStep::PlayerInput}));
   EXPECT_EQ(queue().CurrentStep(), TurnStep::PlayerInput);
@@ -46,7 +46,7 @@ TEST_F(TurnQueueTest, NextStepFromNoneAnnouncesTurnStartAndRestsAtPlayerInput) {
 TEST_F(TurnQueueTest, NextStepWalksTheRingAndWrapsFromFinishCombatCheckToTurnStart) {
   queue().NextStep();
   Steps heard;
-  GameTest::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
+  engine::testing::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
   for (int i = 0; i < 8; ++i) queue().NextStep();
   EXPECT_EQ(heard, (Steps{TurnStep::ScoreCalculation, TurnStep::GemsRefill, TurnStep::PlayerAttack,
                           TurnStep::EnemyAttack, TurnStep::PostAttacksSpecialEffect, TurnStep::FinishLevelCheck,
@@ -71,11 +71,11 @@ TEST_F(TurnQueueTest, OwnersThatAdvanceInsideTheirHandlersNestTheNextTurnInsideT
       if (s == owned) queue().NextStep();
     };
   };
-  GameTest::Listen<TurnStep> effects(TurnQueue::TurnStepChanged, advanceAt(TurnStep::PostAttacksSpecialEffect));
-  GameTest::Listen<TurnStep> levelCheck(TurnQueue::TurnStepChanged, advanceAt(TurnStep::FinishLevelCheck));
-  GameTest::Listen<TurnStep> combatCheck(TurnQueue::TurnStepChanged, advanceAt(TurnStep::FinishCombatCheck));
+  engine::testing::Listen<TurnStep> effects(TurnQueue::TurnStepChanged, advanceAt(TurnStep::PostAttacksSpecialEffect));
+  engine::testing::Listen<TurnStep> levelCheck(TurnQueue::TurnStepChanged, advanceAt(TurnStep::FinishLevelCheck));
+  engine::testing::Listen<TurnStep> combatCheck(TurnQueue::TurnStepChanged, advanceAt(TurnStep::FinishCombatCheck));
   Steps heard, currentWhenHeard;
-  GameTest::Listen<TurnStep> recorder(TurnQueue::TurnStepChanged, [&](TurnStep s) {
+  engine::testing::Listen<TurnStep> recorder(TurnQueue::TurnStepChanged, [&](TurnStep s) {
     heard.push_back(s);
     currentWhenHeard.push_back(queue().CurrentStep());
   });
@@ -92,7 +92,7 @@ TEST_F(TurnQueueTest, OwnersThatAdvanceInsideTheirHandlersNestTheNextTurnInsideT
 TEST_F(TurnQueueTest, EnteringGameplayResetsSilently) {
   queue().NextStep();
   Steps heard;
-  GameTest::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
+  engine::testing::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
   GameStateManager::instance->ChangeState(GameState::Gameplay);
   EXPECT_EQ(queue().CurrentStep(), TurnStep::None);
   EXPECT_EQ(queue().PreviousStep(), TurnStep::PlayerInput);
@@ -103,7 +103,7 @@ TEST_F(TurnQueueTest, EnteringGameplayResetsSilently) {
 TEST_F(TurnQueueTest, AFightsFirstAnnouncementComesExactlyWaveWalkInTimeAfterCombat) {
   queue().NextStep();
   Steps heard;
-  GameTest::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
+  engine::testing::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
   GameModeManager::instance->ChangeGameMode(GameMode::Combat);
   EXPECT_EQ(queue().CurrentStep(), TurnStep::None);
   h.Step(31, kFrame);
@@ -116,7 +116,7 @@ TEST_F(TurnQueueTest, AFightsFirstAnnouncementComesExactlyWaveWalkInTimeAfterCom
 
 TEST_F(TurnQueueTest, AResetCancelsAPendingWalkInSoOneFightStartGivesOneFirstStep) {
   Steps heard;
-  GameTest::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
+  engine::testing::Listen<TurnStep> l(TurnQueue::TurnStepChanged, [&](TurnStep s) { heard.push_back(s); });
   GameModeManager::instance->ChangeGameMode(GameMode::Combat);
   h.Step(16, kFrame);
   GameModeManager::instance->ChangeGameMode(GameMode::Combat);  // a second notification restarts the wait
