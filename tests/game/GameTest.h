@@ -52,4 +52,7 @@ class Fixture : public ::testing::Test {
   engine::testing::Harness h;
 };
 
+// The same helper under the name the game tests have used.
+using engine::testing::Listen;
+
 }  // namespace GameTest

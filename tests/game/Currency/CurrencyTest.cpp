@@ -40,7 +40,7 @@ class CurrencyTest : public GameTest::Fixture {
   engine::GameObject* BuildManager() { return Build(kManager); }
 
   Heard heard, heardRun;
-  GameTest::Listen<const CurrencyTypeConfig&, int> joined, joinedRun;
+  engine::testing::Listen<const CurrencyTypeConfig&, int> joined, joinedRun;
 };
 
 TEST_F(CurrencyTest, CreationLoadsEveryListedBalanceAndReadsMissingOrNegativeOnesAsZero) {

@@ -21,8 +21,8 @@ class ExperienceManagerTest : public GameTest::Fixture {
   ExperienceManager& manager() { return *ExperienceManager::instance; }
   // "E<total>" for ExperienceChanged, "L<level>" for ExperienceLevelChanged, in raise order.
   std::vector<std::string> heard;
-  GameTest::Listen<int> onExp{ExperienceManager::ExperienceChanged, [this](int v) { heard.push_back("E" + std::to_string(v)); }};
-  GameTest::Listen<int> onLevel{ExperienceManager::ExperienceLevelChanged,
+  engine::testing::Listen<int> onExp{ExperienceManager::ExperienceChanged, [this](int v) { heard.push_back("E" + std::to_string(v)); }};
+  engine::testing::Listen<int> onLevel{ExperienceManager::ExperienceLevelChanged,
                                 [this](int v) { heard.push_back("L" + std::to_string(v)); }};
 };
 
@@ -66,7 +66,7 @@ TEST_F(ExperienceManagerTest, ASaveMadeInsideTheNotificationIsNotOverwrittenByAS
   h.Step();
   // The fight's count-up adds more inside the level-up of an earlier step.
   bool nested = false;
-  GameTest::Listen<int> again(ExperienceManager::ExperienceLevelChanged, [&](int) {
+  engine::testing::Listen<int> again(ExperienceManager::ExperienceLevelChanged, [&](int) {
     if (!nested) {
       nested = true;
       manager().AddExperience(20);
