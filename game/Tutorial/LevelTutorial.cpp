@@ -22,6 +22,7 @@ void LevelTutorial::Describe(engine::Fields<LevelTutorial> f) {
 }
 
 void LevelTutorial::Awake() {
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &LevelTutorial::OnGameStateChanged);
   current = this;
   Init();
 }
@@ -37,10 +38,6 @@ void LevelTutorial::Init() {
   DeactivateSteps();
   _isTutorialCompleted = DataManager::GetInt(LevelKey(), 0) == 1;
 }
-
-void LevelTutorial::OnEnable() { GameStateManager::GameStateChanged.Join(this, &LevelTutorial::OnGameStateChanged); }
-
-void LevelTutorial::OnDisable() { GameStateManager::GameStateChanged.Leave(this, &LevelTutorial::OnGameStateChanged); }
 
 void LevelTutorial::OnGameStateChanged(GameState state, GameState) {
   if (state == GameState::Gameplay && !_isTutorialCompleted) NextTutorialStep();

@@ -47,8 +47,6 @@ class LevelTutorial : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnGameStateChanged(GameState current, GameState previous);

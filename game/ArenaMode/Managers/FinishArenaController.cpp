@@ -14,14 +14,9 @@ ENGINE_REGISTER(Game::FinishArenaController);
 
 namespace Game {
 
-void FinishArenaController::OnAwake() { SetStatus(Status::Ready); }
-
-void FinishArenaController::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &FinishArenaController::OnTurnStepChanged);
-}
-
-void FinishArenaController::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &FinishArenaController::OnTurnStepChanged);
+void FinishArenaController::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &FinishArenaController::OnTurnStepChanged);
+  SetStatus(Status::Ready);
 }
 
 void FinishArenaController::OnTurnStepChanged(TurnStep step) {

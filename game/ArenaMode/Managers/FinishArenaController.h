@@ -26,8 +26,6 @@ class FinishArenaController : public Singleton<FinishArenaController> {
 
  protected:
   void OnAwake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnTurnStepChanged(TurnStep step);

@@ -14,12 +14,13 @@ void BoardFollower::Describe(engine::Fields<BoardFollower> f) {
   f.Add("followY", &BoardFollower::followY);
 }
 
-void BoardFollower::OnEnable() {
-  BoardManager::BoardReady.Join(this, &BoardFollower::OnBoardReady);
-  if (BoardManager::instance) OnBoardReady();
+void BoardFollower::Awake() {
+  ListenWhileEnabled(BoardManager::BoardReady, &BoardFollower::OnBoardReady);
 }
 
-void BoardFollower::OnDisable() { BoardManager::BoardReady.Leave(this, &BoardFollower::OnBoardReady); }
+void BoardFollower::OnEnable() {
+  if (BoardManager::instance) OnBoardReady();
+}
 
 void BoardFollower::OnBoardReady() { _boardCenter = BoardManager::instance->GetCenterOfTheBoard(); }
 

@@ -21,8 +21,8 @@ class BoardFollower : public engine::Behaviour {
   static void Describe(engine::Fields<BoardFollower> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void LateUpdate() override;
 
  private:

@@ -26,20 +26,11 @@ ENGINE_REGISTER(Game::ChapterManager);
 namespace Game {
 
 void ChapterManager::OnAwake() {
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &ChapterManager::OnGameStateChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &ChapterManager::OnGameModeChanged);
+  ListenWhileEnabled(EnemiesManager::CombatWon, &ChapterManager::OnCombatWon);
   randomValue = [] { return engine::Random::Value(); };
   randomRange = [](int a, int b) { return engine::Random::Range(a, b); };
-}
-
-void ChapterManager::OnEnable() {
-  GameStateManager::GameStateChanged.Join(this, &ChapterManager::OnGameStateChanged);
-  GameModeManager::GameModeChanged.Join(this, &ChapterManager::OnGameModeChanged);
-  EnemiesManager::CombatWon.Join(this, &ChapterManager::OnCombatWon);
-}
-
-void ChapterManager::OnDisable() {
-  GameStateManager::GameStateChanged.Leave(this, &ChapterManager::OnGameStateChanged);
-  GameModeManager::GameModeChanged.Leave(this, &ChapterManager::OnGameModeChanged);
-  EnemiesManager::CombatWon.Leave(this, &ChapterManager::OnCombatWon);
 }
 
 bool ChapterManager::IsArena() const { return ArenaModeManager::instance->IsArenaMode(); }

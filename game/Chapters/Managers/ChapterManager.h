@@ -91,8 +91,6 @@ class ChapterManager : public Singleton<ChapterManager> {
 
  protected:
   void OnAwake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void SetDayEvent();

@@ -26,14 +26,9 @@ namespace {
 int Round(float fraction, int of) { return engine::RoundToInt(fraction * static_cast<float>(of)); }
 }  // namespace
 
-void DayEventEffectController::OnAwake() { SetStatus(Status::Ready); }
-
-void DayEventEffectController::OnEnable() {
-  ChapterManager::DayEventChanged.Join(this, &DayEventEffectController::OnDayEventChanged);
-}
-
-void DayEventEffectController::OnDisable() {
-  ChapterManager::DayEventChanged.Leave(this, &DayEventEffectController::OnDayEventChanged);
+void DayEventEffectController::OnAwake() {
+  ListenWhileEnabled(ChapterManager::DayEventChanged, &DayEventEffectController::OnDayEventChanged);
+  SetStatus(Status::Ready);
 }
 
 void DayEventEffectController::OnDayEventChanged(DayEventConfig* config) {

@@ -49,8 +49,6 @@ class DayEventEffectController : public Singleton<DayEventEffectController> {
 
  protected:
   void OnAwake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnDayEventChanged(DayEventConfig* config);

@@ -16,13 +16,12 @@ void BossFightAnnouncement::Describe(engine::Fields<BossFightAnnouncement> f) {
   f.Add("showTime", &BossFightAnnouncement::showTime);
 }
 
-void BossFightAnnouncement::OnEnable() {
-  view->SetActive(false);
-  GameModeManager::GameModeChanged.Join(this, &BossFightAnnouncement::OnGameModeChanged);
+void BossFightAnnouncement::Awake() {
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &BossFightAnnouncement::OnGameModeChanged);
 }
 
-void BossFightAnnouncement::OnDisable() {
-  GameModeManager::GameModeChanged.Leave(this, &BossFightAnnouncement::OnGameModeChanged);
+void BossFightAnnouncement::OnEnable() {
+  view->SetActive(false);
 }
 
 void BossFightAnnouncement::OnGameModeChanged(GameMode current) {

@@ -27,8 +27,8 @@ class BossFightAnnouncement : public engine::Behaviour {
   static void Describe(engine::Fields<BossFightAnnouncement> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Tween _hide;

@@ -53,15 +53,16 @@ void ChapterProgressBar::Describe(engine::Fields<ChapterProgressBar> f) {
   f.Add("_nextBossGroup", &ChapterProgressBar::_nextBossGroup);
 }
 
+void ChapterProgressBar::Awake() {
+  ListenWhileEnabled(ChapterManager::DayChanged, &ChapterProgressBar::OnDayChanged);
+}
+
 void ChapterProgressBar::OnEnable() {
-  ChapterManager::DayChanged.Join(this, &ChapterProgressBar::OnDayChanged);
   _predefinedDaysList.clear();
   if (ChapterManager::instance && ArenaModeManager::instance && !ArenaModeManager::instance->IsArenaMode()) {
     UpdateProgress(ChapterManager::instance->dayNumber());
   }
 }
-
-void ChapterProgressBar::OnDisable() { ChapterManager::DayChanged.Leave(this, &ChapterProgressBar::OnDayChanged); }
 
 void ChapterProgressBar::OnDayChanged(int day) { UpdateProgress(day); }
 

@@ -48,8 +48,8 @@ class ChapterProgressBar : public engine::Behaviour {
   static void Describe(engine::Fields<ChapterProgressBar> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Sprite* IconOf(const ChapterConfig& chapter, int day) const;

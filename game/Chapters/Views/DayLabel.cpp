@@ -11,14 +11,14 @@ namespace Game {
 
 void DayLabel::Describe(engine::Fields<DayLabel> f) { f.Add("textFormat", &DayLabel::textFormat); }
 
-void DayLabel::Awake() { _text = GetComponent<engine::Text>(); }
-
-void DayLabel::OnEnable() {
-  ChapterManager::DayChanged.Join(this, &DayLabel::OnDayChanged);
-  OnDayChanged(ChapterManager::instance ? ChapterManager::instance->dayNumber() : -1);
+void DayLabel::Awake() {
+  ListenWhileEnabled(ChapterManager::DayChanged, &DayLabel::OnDayChanged);
+  _text = GetComponent<engine::Text>();
 }
 
-void DayLabel::OnDisable() { ChapterManager::DayChanged.Leave(this, &DayLabel::OnDayChanged); }
+void DayLabel::OnEnable() {
+  OnDayChanged(ChapterManager::instance ? ChapterManager::instance->dayNumber() : -1);
+}
 
 void DayLabel::OnDayChanged(int number) { _text->text = engine::FormatPattern(textFormat.ToString(), number + 1); }
 

@@ -26,7 +26,6 @@ class DayLabel : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Ref<engine::Text> _text;

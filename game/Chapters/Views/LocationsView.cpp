@@ -29,18 +29,11 @@ void LocationsView::Describe(engine::Fields<LocationsView> f) {
   f.Add("_playerConfig", &LocationsView::_playerConfig);
 }
 
-void LocationsView::OnEnable() {
-  ChapterManager::DayEventChanged.Join(this, &LocationsView::OnDayEventChanged);
-  GameModeManager::GameModeChanged.Join(this, &LocationsView::OnGameModeChanged);
-  EnemiesManager::WaveMoveFinished.Join(this, &LocationsView::OnWaveMoveFinished);
-  GameStateManager::GameStateChanged.Join(this, &LocationsView::OnGameStateChanged);
-}
-
-void LocationsView::OnDisable() {
-  ChapterManager::DayEventChanged.Leave(this, &LocationsView::OnDayEventChanged);
-  GameModeManager::GameModeChanged.Leave(this, &LocationsView::OnGameModeChanged);
-  EnemiesManager::WaveMoveFinished.Leave(this, &LocationsView::OnWaveMoveFinished);
-  GameStateManager::GameStateChanged.Leave(this, &LocationsView::OnGameStateChanged);
+void LocationsView::OnAwake() {
+  ListenWhileEnabled(ChapterManager::DayEventChanged, &LocationsView::OnDayEventChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &LocationsView::OnGameModeChanged);
+  ListenWhileEnabled(EnemiesManager::WaveMoveFinished, &LocationsView::OnWaveMoveFinished);
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &LocationsView::OnGameStateChanged);
 }
 
 float LocationsView::SpeedMultiplier() const {

@@ -67,8 +67,7 @@ class LocationsView : public Singleton<LocationsView> {
   static void Describe(engine::Fields<LocationsView> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
   void Update() override;
 
  private:

@@ -15,20 +15,15 @@ namespace Game {
 void NextDayButton::Describe(engine::Fields<NextDayButton> f) { MapButton::Describe(f); }
 
 void NextDayButton::Awake() {
+  ListenWhileEnabled(ChapterManager::DayEventChanged, &NextDayButton::OnDayEventChanged);
+  ListenWhileEnabled(DayEventsLogView::ChoiceFinished, &NextDayButton::OnChoiceFinished);
   _button = GetComponent<engine::Button>();
   _button->onClick.Join(this, &NextDayButton::OnButtonClicked);
 }
 
 void NextDayButton::OnEnable() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
-  ChapterManager::DayEventChanged.Join(this, &NextDayButton::OnDayEventChanged);
-  DayEventsLogView::ChoiceFinished.Join(this, &NextDayButton::OnChoiceFinished);
   ApplyCurrentDay(*_button);
-}
-
-void NextDayButton::OnDisable() {
-  ChapterManager::DayEventChanged.Leave(this, &NextDayButton::OnDayEventChanged);
-  DayEventsLogView::ChoiceFinished.Leave(this, &NextDayButton::OnChoiceFinished);
 }
 
 bool NextDayButton::DayShowsButton(const DayEventConfig* event, bool resolved) const {

@@ -18,6 +18,7 @@ namespace Game {
 void StartCombatButton::Describe(engine::Fields<StartCombatButton> f) { MapButton::Describe(f); }
 
 void StartCombatButton::Awake() {
+  ListenWhileEnabled(ChapterManager::DayEventChanged, &StartCombatButton::OnDayEventChanged);
   _button = GetComponentInChildren<engine::Button>(true);
   _button->onClick.Join(this, &StartCombatButton::OnButtonClicked);
   _buttonAnimation = _button->GetComponent<ButtonAnimation>();
@@ -25,12 +26,7 @@ void StartCombatButton::Awake() {
 
 void StartCombatButton::OnEnable() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
-  ChapterManager::DayEventChanged.Join(this, &StartCombatButton::OnDayEventChanged);
   ApplyCurrentDay(*_button);
-}
-
-void StartCombatButton::OnDisable() {
-  ChapterManager::DayEventChanged.Leave(this, &StartCombatButton::OnDayEventChanged);
 }
 
 bool StartCombatButton::DayShowsButton(const DayEventConfig* event, bool resolved) const {

@@ -32,7 +32,6 @@ class StartCombatButton : public MapButton {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   bool DayShowsButton(const DayEventConfig* event, bool resolved) const override;
 
  private:

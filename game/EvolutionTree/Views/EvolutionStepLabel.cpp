@@ -18,15 +18,17 @@ void EvolutionStepLabel::Describe(engine::Fields<EvolutionStepLabel> f) {
   f.Add("_evolutionTreeConfig", &EvolutionStepLabel::_evolutionTreeConfig);
 }
 
+void EvolutionStepLabel::Awake() {
+  ListenWhileEnabled(EvolutionTreePanel::EvolutionStepChanged, &EvolutionStepLabel::OnEvolutionStep);
+}
+
 void EvolutionStepLabel::OnEnable() {
   _text = GetComponent<engine::Text>();
-  EvolutionTreePanel::EvolutionStepChanged.Join(this, &EvolutionStepLabel::OnEvolutionStep);
   engine::Localization::Get().LanguageChanged.Join(this, &EvolutionStepLabel::OnLanguageChanged);
   OnEvolutionStep(DataManager::GetInt(SaveKeys::evolutionStep, 0));
 }
 
 void EvolutionStepLabel::OnDisable() {
-  EvolutionTreePanel::EvolutionStepChanged.Leave(this, &EvolutionStepLabel::OnEvolutionStep);
   engine::Localization::Get().LanguageChanged.Leave(this, &EvolutionStepLabel::OnLanguageChanged);
 }
 

@@ -26,6 +26,7 @@ class EvolutionStepLabel : public engine::Behaviour {
   static void Describe(engine::Fields<EvolutionStepLabel> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

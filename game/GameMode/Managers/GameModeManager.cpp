@@ -10,12 +10,8 @@ ENGINE_REGISTER(Game::GameModeManager);
 
 namespace Game {
 
-void GameModeManager::OnEnable() {
-  GameStateManager::GameStateChanged.Join(this, &GameModeManager::OnGameStateChanged);
-}
-
-void GameModeManager::OnDisable() {
-  GameStateManager::GameStateChanged.Leave(this, &GameModeManager::OnGameStateChanged);
+void GameModeManager::OnAwake() {
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &GameModeManager::OnGameStateChanged);
 }
 
 void GameModeManager::ChangeGameMode(GameMode newGameMode) {

@@ -25,8 +25,7 @@ class GameModeManager : public Singleton<GameModeManager> {
   GameMode currentGameMode() const { return _currentGameMode; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   void OnGameStateChanged(GameState newState, GameState previousState);

@@ -11,13 +11,14 @@ namespace Game {
 
 void GameModeUI::Describe(engine::Fields<GameModeUI> f) { f.Add("gameMode", &GameModeUI::gameMode); }
 
+void GameModeUI::Awake() {
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &GameModeUI::OnGameModeChanged);
+}
+
 void GameModeUI::OnEnable() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   MirovanExtensionMethods::SetActive(*_canvasGroup, false);
-  GameModeManager::GameModeChanged.Join(this, &GameModeUI::OnGameModeChanged);
 }
-
-void GameModeUI::OnDisable() { GameModeManager::GameModeChanged.Leave(this, &GameModeUI::OnGameModeChanged); }
 
 void GameModeUI::OnGameModeChanged(GameMode mode) {
   MirovanExtensionMethods::SetActive(*_canvasGroup, mode == gameMode);

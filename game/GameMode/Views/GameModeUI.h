@@ -23,8 +23,8 @@ class GameModeUI : public engine::Behaviour {
   static void Describe(engine::Fields<GameModeUI> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnGameModeChanged(GameMode mode);

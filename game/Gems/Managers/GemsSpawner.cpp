@@ -25,16 +25,10 @@ void GemsSpawner::Describe(engine::Fields<GemsSpawner> f) {
   f.Add("gemsConfig", &GemsSpawner::gemsConfig);
 }
 
-void GemsSpawner::OnEnable() {
-  GameStateManager::GameStateChanged.Join(this, &GemsSpawner::OnGameStateChanged);
-  BoardManager::BoardReady.Join(this, &GemsSpawner::OnBoardReady);
-  TurnQueue::TurnStepChanged.Join(this, &GemsSpawner::OnTurnStepChanged);
-}
-
-void GemsSpawner::OnDisable() {
-  GameStateManager::GameStateChanged.Leave(this, &GemsSpawner::OnGameStateChanged);
-  BoardManager::BoardReady.Leave(this, &GemsSpawner::OnBoardReady);
-  TurnQueue::TurnStepChanged.Leave(this, &GemsSpawner::OnTurnStepChanged);
+void GemsSpawner::OnAwake() {
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &GemsSpawner::OnGameStateChanged);
+  ListenWhileEnabled(BoardManager::BoardReady, &GemsSpawner::OnBoardReady);
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &GemsSpawner::OnTurnStepChanged);
 }
 
 void GemsSpawner::OnGameStateChanged(GameState newState, GameState) {

@@ -60,8 +60,7 @@ class GemsSpawner : public Singleton<GemsSpawner> {
   static void Describe(engine::Fields<GemsSpawner> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   void OnGameStateChanged(GameState newState, GameState previousState);

@@ -31,12 +31,8 @@ void GemInputController::Describe(engine::Fields<GemInputController> f) {
   f.Add("config", &GemInputController::config);
 }
 
-void GemInputController::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &GemInputController::OnTurnStepChanged);
-}
-
-void GemInputController::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &GemInputController::OnTurnStepChanged);
+void GemInputController::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &GemInputController::OnTurnStepChanged);
 }
 
 void GemInputController::OnTurnStepChanged(TurnStep step) {

@@ -78,8 +78,7 @@ class GemInputController : public Singleton<GemInputController> {
   static void Describe(engine::Fields<GemInputController> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
   void Update() override;
 
  private:

@@ -18,16 +18,10 @@ ENGINE_REGISTER(Game::FinishLevelController);
 
 namespace Game {
 
-void FinishLevelController::OnAwake() { SetStatus(Status::Ready); }
-
-void FinishLevelController::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &FinishLevelController::OnTurnStepChanged);
-  DayEventEffectController::DayEffectsResolved.Join(this, &FinishLevelController::OnDayEffectsResolved);
-}
-
-void FinishLevelController::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &FinishLevelController::OnTurnStepChanged);
-  DayEventEffectController::DayEffectsResolved.Leave(this, &FinishLevelController::OnDayEffectsResolved);
+void FinishLevelController::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &FinishLevelController::OnTurnStepChanged);
+  ListenWhileEnabled(DayEventEffectController::DayEffectsResolved, &FinishLevelController::OnDayEffectsResolved);
+  SetStatus(Status::Ready);
 }
 
 void FinishLevelController::OnDayEffectsResolved() {

@@ -32,8 +32,6 @@ class FinishLevelController : public Singleton<FinishLevelController> {
 
  protected:
   void OnAwake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnTurnStepChanged(TurnStep step);

@@ -14,14 +14,9 @@ ENGINE_REGISTER(Game::DodgeAnyHitPerkController);
 
 namespace Game {
 
-void DodgeAnyHitPerkController::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &DodgeAnyHitPerkController::OnTurnStepChanged);
-  Enemy::EnemyAttackStarted.Join(this, &DodgeAnyHitPerkController::OnEnemyAttackStarted);
-}
-
-void DodgeAnyHitPerkController::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &DodgeAnyHitPerkController::OnTurnStepChanged);
-  Enemy::EnemyAttackStarted.Leave(this, &DodgeAnyHitPerkController::OnEnemyAttackStarted);
+void DodgeAnyHitPerkController::Awake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &DodgeAnyHitPerkController::OnTurnStepChanged);
+  ListenWhileEnabled(Enemy::EnemyAttackStarted, &DodgeAnyHitPerkController::OnEnemyAttackStarted);
 }
 
 void DodgeAnyHitPerkController::OnTurnStepChanged(TurnStep step) {

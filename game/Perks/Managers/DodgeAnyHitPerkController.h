@@ -12,8 +12,7 @@ class Enemy;
 
 class DodgeAnyHitPerkController : public engine::Behaviour {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnTurnStepChanged(TurnStep step);

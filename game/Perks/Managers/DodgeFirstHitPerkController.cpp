@@ -13,9 +13,9 @@ ENGINE_REGISTER(Game::DodgeFirstHitPerkController);
 
 namespace Game {
 
-void DodgeFirstHitPerkController::OnEnable() { TurnQueue::TurnStepChanged.Join(this, &DodgeFirstHitPerkController::OnTurnStepChanged); }
-
-void DodgeFirstHitPerkController::OnDisable() { TurnQueue::TurnStepChanged.Leave(this, &DodgeFirstHitPerkController::OnTurnStepChanged); }
+void DodgeFirstHitPerkController::Awake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &DodgeFirstHitPerkController::OnTurnStepChanged);
+}
 
 void DodgeFirstHitPerkController::OnTurnStepChanged(TurnStep step) {
   if (step != TurnStep::TurnStart) return;

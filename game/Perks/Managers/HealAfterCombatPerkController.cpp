@@ -7,9 +7,9 @@ ENGINE_REGISTER(Game::HealAfterCombatPerkController);
 
 namespace Game {
 
-void HealAfterCombatPerkController::OnEnable() { EnemiesManager::CombatWon.Join(this, &HealAfterCombatPerkController::OnCombatWon); }
-
-void HealAfterCombatPerkController::OnDisable() { EnemiesManager::CombatWon.Leave(this, &HealAfterCombatPerkController::OnCombatWon); }
+void HealAfterCombatPerkController::Awake() {
+  ListenWhileEnabled(EnemiesManager::CombatWon, &HealAfterCombatPerkController::OnCombatWon);
+}
 
 void HealAfterCombatPerkController::OnCombatWon(const EnemyList&) { HealHeroByPerk(PerkEffectType::HP_AFTER_COMBAT); }
 

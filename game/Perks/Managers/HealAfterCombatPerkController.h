@@ -8,8 +8,7 @@ namespace Game {
 
 class HealAfterCombatPerkController : public engine::Behaviour {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnCombatWon(const EnemyList& enemies);

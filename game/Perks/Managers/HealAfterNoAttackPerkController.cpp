@@ -8,12 +8,8 @@ ENGINE_REGISTER(Game::HealAfterNoAttackPerkController);
 
 namespace Game {
 
-void HealAfterNoAttackPerkController::OnEnable() {
-  PlayerDefenceManager::PlayerDefenceStarted.Join(this, &HealAfterNoAttackPerkController::OnPlayerDefenceStarted);
-}
-
-void HealAfterNoAttackPerkController::OnDisable() {
-  PlayerDefenceManager::PlayerDefenceStarted.Leave(this, &HealAfterNoAttackPerkController::OnPlayerDefenceStarted);
+void HealAfterNoAttackPerkController::Awake() {
+  ListenWhileEnabled(PlayerDefenceManager::PlayerDefenceStarted, &HealAfterNoAttackPerkController::OnPlayerDefenceStarted);
 }
 
 void HealAfterNoAttackPerkController::OnPlayerDefenceStarted(int) { HealHeroByPerk(PerkEffectType::HP_NO_ATTACK); }

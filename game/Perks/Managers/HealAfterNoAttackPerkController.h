@@ -8,8 +8,7 @@ namespace Game {
 
 class HealAfterNoAttackPerkController : public engine::Behaviour {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnPlayerDefenceStarted(int bonus);

@@ -8,9 +8,9 @@ ENGINE_REGISTER(Game::HealEveryTurnPerkController);
 
 namespace Game {
 
-void HealEveryTurnPerkController::OnEnable() { TurnQueue::TurnStepChanged.Join(this, &HealEveryTurnPerkController::OnTurnStepChanged); }
-
-void HealEveryTurnPerkController::OnDisable() { TurnQueue::TurnStepChanged.Leave(this, &HealEveryTurnPerkController::OnTurnStepChanged); }
+void HealEveryTurnPerkController::Awake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &HealEveryTurnPerkController::OnTurnStepChanged);
+}
 
 void HealEveryTurnPerkController::OnTurnStepChanged(TurnStep step) {
   if (step == TurnStep::TurnStart) HealHeroByPerk(PerkEffectType::HP_PER_TURN);

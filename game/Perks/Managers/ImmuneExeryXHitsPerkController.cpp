@@ -14,14 +14,9 @@ ENGINE_REGISTER(Game::ImmuneExeryXHitsPerkController);
 
 namespace Game {
 
-void ImmuneExeryXHitsPerkController::OnEnable() {
-  GameModeManager::GameModeChanged.Join(this, &ImmuneExeryXHitsPerkController::OnGameModeChanged);
-  Enemy::EnemyAttackStarted.Join(this, &ImmuneExeryXHitsPerkController::OnEnemyAttackStarted);
-}
-
-void ImmuneExeryXHitsPerkController::OnDisable() {
-  GameModeManager::GameModeChanged.Leave(this, &ImmuneExeryXHitsPerkController::OnGameModeChanged);
-  Enemy::EnemyAttackStarted.Leave(this, &ImmuneExeryXHitsPerkController::OnEnemyAttackStarted);
+void ImmuneExeryXHitsPerkController::Awake() {
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &ImmuneExeryXHitsPerkController::OnGameModeChanged);
+  ListenWhileEnabled(Enemy::EnemyAttackStarted, &ImmuneExeryXHitsPerkController::OnEnemyAttackStarted);
 }
 
 void ImmuneExeryXHitsPerkController::OnGameModeChanged(GameMode mode) {

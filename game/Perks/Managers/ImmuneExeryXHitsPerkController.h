@@ -14,8 +14,7 @@ class Enemy;
 
 class ImmuneExeryXHitsPerkController : public engine::Behaviour {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnGameModeChanged(GameMode mode);

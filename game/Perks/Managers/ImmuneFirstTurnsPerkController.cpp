@@ -14,14 +14,9 @@ ENGINE_REGISTER(Game::ImmuneFirstTurnsPerkController);
 
 namespace Game {
 
-void ImmuneFirstTurnsPerkController::OnEnable() {
-  GameModeManager::GameModeChanged.Join(this, &ImmuneFirstTurnsPerkController::OnGameModeChanged);
-  TurnQueue::TurnStepChanged.Join(this, &ImmuneFirstTurnsPerkController::OnTurnStepChanged);
-}
-
-void ImmuneFirstTurnsPerkController::OnDisable() {
-  GameModeManager::GameModeChanged.Leave(this, &ImmuneFirstTurnsPerkController::OnGameModeChanged);
-  TurnQueue::TurnStepChanged.Leave(this, &ImmuneFirstTurnsPerkController::OnTurnStepChanged);
+void ImmuneFirstTurnsPerkController::Awake() {
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &ImmuneFirstTurnsPerkController::OnGameModeChanged);
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &ImmuneFirstTurnsPerkController::OnTurnStepChanged);
 }
 
 void ImmuneFirstTurnsPerkController::OnGameModeChanged(GameMode mode) {

@@ -13,8 +13,7 @@ namespace Game {
 
 class ImmuneFirstTurnsPerkController : public engine::Behaviour {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnGameModeChanged(GameMode mode);

@@ -9,9 +9,9 @@ ENGINE_REGISTER(Game::PerkEffectController);
 
 namespace Game {
 
-void PerkEffectController::OnEnable() { PerkManager::PerkAdded.Join(this, &PerkEffectController::OnPerkAdded); }
-
-void PerkEffectController::OnDisable() { PerkManager::PerkAdded.Leave(this, &PerkEffectController::OnPerkAdded); }
+void PerkEffectController::OnAwake() {
+  ListenWhileEnabled(PerkManager::PerkAdded, &PerkEffectController::OnPerkAdded);
+}
 
 void PerkEffectController::OnPerkAdded(const PerkConfig& config) {
   if (config.effectType == PerkEffectType::ATK) {

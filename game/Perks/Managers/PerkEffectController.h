@@ -17,8 +17,7 @@ class PerkEffectController : public Singleton<PerkEffectController> {
   static inline engine::Event<const PerkConfig&> PerkApplied;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   void OnPerkAdded(const PerkConfig& config);

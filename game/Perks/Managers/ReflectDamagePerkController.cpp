@@ -13,9 +13,9 @@ ENGINE_REGISTER(Game::ReflectDamagePerkController);
 
 namespace Game {
 
-void ReflectDamagePerkController::OnEnable() { Enemy::EnemyAttacked.Join(this, &ReflectDamagePerkController::OnEnemyAttacked); }
-
-void ReflectDamagePerkController::OnDisable() { Enemy::EnemyAttacked.Leave(this, &ReflectDamagePerkController::OnEnemyAttacked); }
+void ReflectDamagePerkController::Awake() {
+  ListenWhileEnabled(Enemy::EnemyAttacked, &ReflectDamagePerkController::OnEnemyAttacked);
+}
 
 void ReflectDamagePerkController::OnEnemyAttacked(Enemy* enemy, int) {
   Player* hero = PerkHero();

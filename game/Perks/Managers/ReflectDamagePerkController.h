@@ -11,8 +11,7 @@ class Enemy;
 
 class ReflectDamagePerkController : public engine::Behaviour {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnEnemyAttacked(Enemy* enemy, int damage);

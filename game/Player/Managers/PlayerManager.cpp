@@ -9,12 +9,8 @@ ENGINE_REGISTER(Game::PlayerManager);
 
 namespace Game {
 
-void PlayerManager::OnEnable() {
-  GameStateManager::GameStateChanged.Join(this, &PlayerManager::OnGameStateChanged);
-}
-
-void PlayerManager::OnDisable() {
-  GameStateManager::GameStateChanged.Leave(this, &PlayerManager::OnGameStateChanged);
+void PlayerManager::OnAwake() {
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &PlayerManager::OnGameStateChanged);
 }
 
 void PlayerManager::OnGameStateChanged(GameState newState, GameState) {

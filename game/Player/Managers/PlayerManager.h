@@ -24,8 +24,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   engine::Ref<Player> GetPlayer() const { return _player; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   void OnGameStateChanged(GameState newState, GameState previousState);

@@ -36,6 +36,18 @@ void PlayerAnimator::Describe(engine::Fields<PlayerAnimator> f) {
   f.Add("_healParticle", &PlayerAnimator::_healParticle);
 }
 
+void PlayerAnimator::Awake() {
+  ListenWhileEnabled(PlayerAttackManager::AttackSequenceStarted, &PlayerAnimator::OnAttackSequenceStarted);
+  ListenWhileEnabled(PlayerAttackManager::AttackSequenceEnded, &PlayerAnimator::OnAttackSequenceEnded);
+  ListenWhileEnabled(PlayerAttackManager::MeleeHit, &PlayerAnimator::OnMeleeHit);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &PlayerAnimator::OnGameModeChanged);
+  ListenWhileEnabled(LocationsView::PlayerMovingToLocation, &PlayerAnimator::OnPlayerMovingToLocation);
+  ListenWhileEnabled(LocationsView::PlayerLocationEntered, &PlayerAnimator::OnPlayerLocationEntered);
+  ListenWhileEnabled(LocationsView::PlayerLocationExited, &PlayerAnimator::OnPlayerLocationExited);
+  ListenWhileEnabled(EnemiesManager::WaveMoveFinished, &PlayerAnimator::OnWaveMoveFinished);
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &PlayerAnimator::OnGameStateChanged);
+}
+
 void PlayerAnimator::OnEnable() {
   FindAnimator();
   _myHealth = GetComponent<Health>();
@@ -43,15 +55,6 @@ void PlayerAnimator::OnEnable() {
     _myHealth->HealthChanged.Join(this, &PlayerAnimator::OnHealthChanged);
     _lastHealth = _myHealth->currentHealth();
   }
-  PlayerAttackManager::AttackSequenceStarted.Join(this, &PlayerAnimator::OnAttackSequenceStarted);
-  PlayerAttackManager::AttackSequenceEnded.Join(this, &PlayerAnimator::OnAttackSequenceEnded);
-  PlayerAttackManager::MeleeHit.Join(this, &PlayerAnimator::OnMeleeHit);
-  GameModeManager::GameModeChanged.Join(this, &PlayerAnimator::OnGameModeChanged);
-  LocationsView::PlayerMovingToLocation.Join(this, &PlayerAnimator::OnPlayerMovingToLocation);
-  LocationsView::PlayerLocationEntered.Join(this, &PlayerAnimator::OnPlayerLocationEntered);
-  LocationsView::PlayerLocationExited.Join(this, &PlayerAnimator::OnPlayerLocationExited);
-  EnemiesManager::WaveMoveFinished.Join(this, &PlayerAnimator::OnWaveMoveFinished);
-  GameStateManager::GameStateChanged.Join(this, &PlayerAnimator::OnGameStateChanged);
   KillFades();
   if (view) {
     for (engine::SpriteRenderer* sprite : view->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
@@ -63,15 +66,6 @@ void PlayerAnimator::OnEnable() {
 
 void PlayerAnimator::OnDisable() {
   if (_myHealth) _myHealth->HealthChanged.Leave(this, &PlayerAnimator::OnHealthChanged);
-  PlayerAttackManager::AttackSequenceStarted.Leave(this, &PlayerAnimator::OnAttackSequenceStarted);
-  PlayerAttackManager::AttackSequenceEnded.Leave(this, &PlayerAnimator::OnAttackSequenceEnded);
-  PlayerAttackManager::MeleeHit.Leave(this, &PlayerAnimator::OnMeleeHit);
-  GameModeManager::GameModeChanged.Leave(this, &PlayerAnimator::OnGameModeChanged);
-  LocationsView::PlayerMovingToLocation.Leave(this, &PlayerAnimator::OnPlayerMovingToLocation);
-  LocationsView::PlayerLocationEntered.Leave(this, &PlayerAnimator::OnPlayerLocationEntered);
-  LocationsView::PlayerLocationExited.Leave(this, &PlayerAnimator::OnPlayerLocationExited);
-  EnemiesManager::WaveMoveFinished.Leave(this, &PlayerAnimator::OnWaveMoveFinished);
-  GameStateManager::GameStateChanged.Leave(this, &PlayerAnimator::OnGameStateChanged);
 }
 
 void PlayerAnimator::RestartPlayer() {

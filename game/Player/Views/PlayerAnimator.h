@@ -66,6 +66,7 @@ class PlayerAnimator : public engine::Behaviour {
   static void Describe(engine::Fields<PlayerAnimator> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

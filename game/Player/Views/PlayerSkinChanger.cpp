@@ -15,17 +15,16 @@ void PlayerSkinChanger::Describe(engine::Fields<PlayerSkinChanger> f) {
   f.Add("_parent", &PlayerSkinChanger::_parent);
 }
 
+void PlayerSkinChanger::Awake() {
+  ListenWhileEnabled(PlayableCharactersManager::PlayableCharacterChanged, &PlayerSkinChanger::OnPlayableCharacterChanged);
+}
+
 void PlayerSkinChanger::OnEnable() {
   _playerAnimator = GetComponent<PlayerAnimator>();
-  PlayableCharactersManager::PlayableCharacterChanged.Join(this, &PlayerSkinChanger::OnPlayableCharacterChanged);
   if (PlayableCharactersManager::instance) {
     if (const PlayableCharacter* current = PlayableCharactersManager::instance->CurrentCharacter())
       OnPlayableCharacterChanged(*current);
   }
-}
-
-void PlayerSkinChanger::OnDisable() {
-  PlayableCharactersManager::PlayableCharacterChanged.Leave(this, &PlayerSkinChanger::OnPlayableCharacterChanged);
 }
 
 void PlayerSkinChanger::OnPlayableCharacterChanged(const PlayableCharacter& character) {

@@ -30,8 +30,8 @@ class PlayerSkinChanger : public engine::Behaviour {
   static void Describe(engine::Fields<PlayerSkinChanger> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnPlayableCharacterChanged(const PlayableCharacter& character);

@@ -38,22 +38,13 @@ int IndexIn(const std::vector<DayEventConfig*>& events, const DayEventConfig* ev
 }
 }  // namespace
 
-void SaveRunController::OnAwake() { SetStatus(Status::Ready); }
-
-void SaveRunController::OnEnable() {
-  ChapterManager::DayChanged.Join(this, &SaveRunController::OnDayChanged);
-  ChapterManager::DayEventChanged.Join(this, &SaveRunController::OnDayEventChanged);
-  GameStateManager::GameStateChanged.Join(this, &SaveRunController::OnGameStateChanged);
-  GameModeManager::GameModeChanged.Join(this, &SaveRunController::OnGameModeChanged);
-  DayEventEffectController::DayEffectsResolved.Join(this, &SaveRunController::OnDayResolved);
-}
-
-void SaveRunController::OnDisable() {
-  ChapterManager::DayChanged.Leave(this, &SaveRunController::OnDayChanged);
-  ChapterManager::DayEventChanged.Leave(this, &SaveRunController::OnDayEventChanged);
-  GameStateManager::GameStateChanged.Leave(this, &SaveRunController::OnGameStateChanged);
-  GameModeManager::GameModeChanged.Leave(this, &SaveRunController::OnGameModeChanged);
-  DayEventEffectController::DayEffectsResolved.Leave(this, &SaveRunController::OnDayResolved);
+void SaveRunController::OnAwake() {
+  ListenWhileEnabled(ChapterManager::DayChanged, &SaveRunController::OnDayChanged);
+  ListenWhileEnabled(ChapterManager::DayEventChanged, &SaveRunController::OnDayEventChanged);
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &SaveRunController::OnGameStateChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &SaveRunController::OnGameModeChanged);
+  ListenWhileEnabled(DayEventEffectController::DayEffectsResolved, &SaveRunController::OnDayResolved);
+  SetStatus(Status::Ready);
 }
 
 void SaveRunController::OnDayChanged(int dayID) { DataManager::SetInt(SaveKeys::runDay, dayID); }

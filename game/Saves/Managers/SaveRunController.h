@@ -38,8 +38,6 @@ class SaveRunController : public Singleton<SaveRunController> {
 
  protected:
   void OnAwake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnDayChanged(int dayID);

@@ -57,9 +57,9 @@ void ScoreManager::Describe(engine::Fields<ScoreManager> f) {
   f.Add("_gemsConfig", &ScoreManager::_gemsConfig);
 }
 
-void ScoreManager::OnEnable() { TurnQueue::TurnStepChanged.Join(this, &ScoreManager::OnTurnStepChanged); }
-
-void ScoreManager::OnDisable() { TurnQueue::TurnStepChanged.Leave(this, &ScoreManager::OnTurnStepChanged); }
+void ScoreManager::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &ScoreManager::OnTurnStepChanged);
+}
 
 void ScoreManager::SetPlayerScore(int score) {
   _playerScore = score;

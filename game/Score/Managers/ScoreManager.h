@@ -72,8 +72,7 @@ class ScoreManager : public Singleton<ScoreManager> {
   static void Describe(engine::Fields<ScoreManager> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   // Particles spawned by one scoring; `returned` once the routine has sent them back.

@@ -17,14 +17,14 @@ void ScoreLabel::Describe(engine::Fields<ScoreLabel> f) {
   f.Add("punchTime", &ScoreLabel::punchTime);
 }
 
-void ScoreLabel::Awake() { _text = GetComponent<engine::Text>(); }
-
-void ScoreLabel::OnEnable() {
-  ScoreManager::ScoreChanged.Join(this, &ScoreLabel::OnScoreChanged);
-  OnScoreChanged(0);
+void ScoreLabel::Awake() {
+  ListenWhileEnabled(ScoreManager::ScoreChanged, &ScoreLabel::OnScoreChanged);
+  _text = GetComponent<engine::Text>();
 }
 
-void ScoreLabel::OnDisable() { ScoreManager::ScoreChanged.Leave(this, &ScoreLabel::OnScoreChanged); }
+void ScoreLabel::OnEnable() {
+  OnScoreChanged(0);
+}
 
 void ScoreLabel::OnScoreChanged(int score) {
   _text->text = std::to_string(score);

@@ -25,7 +25,6 @@ class ScoreLabel : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnScoreChanged(int score);

@@ -46,12 +46,8 @@ void SpecialEffectsManager::Describe(engine::Fields<SpecialEffectsManager> f) {
   f.Add("_playerConfig", &SpecialEffectsManager::_playerConfig);
 }
 
-void SpecialEffectsManager::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &SpecialEffectsManager::OnTurnStepChanged);
-}
-
-void SpecialEffectsManager::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &SpecialEffectsManager::OnTurnStepChanged);
+void SpecialEffectsManager::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &SpecialEffectsManager::OnTurnStepChanged);
 }
 
 void SpecialEffectsManager::OnTurnStepChanged(TurnStep currentStep) {

@@ -42,8 +42,7 @@ class SpecialEffectsManager : public Singleton<SpecialEffectsManager> {
   static void Describe(engine::Fields<SpecialEffectsManager> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   engine::Ref<PlayerConfig> _playerConfig;  // editor value; read by nothing

@@ -21,14 +21,9 @@ void TurnQueue::Describe(engine::Fields<TurnQueue> f) {
   f.Add("_turnConfig", &TurnQueue::_turnConfig);
 }
 
-void TurnQueue::OnEnable() {
-  GameStateManager::GameStateChanged.Join(this, &TurnQueue::OnGameStateChanged);
-  GameModeManager::GameModeChanged.Join(this, &TurnQueue::OnGameModeChanged);
-}
-
-void TurnQueue::OnDisable() {
-  GameStateManager::GameStateChanged.Leave(this, &TurnQueue::OnGameStateChanged);
-  GameModeManager::GameModeChanged.Leave(this, &TurnQueue::OnGameModeChanged);
+void TurnQueue::OnAwake() {
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &TurnQueue::OnGameStateChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &TurnQueue::OnGameModeChanged);
 }
 
 void TurnQueue::NextStep() {

@@ -52,8 +52,7 @@ class TurnQueue : public Singleton<TurnQueue> {
   static void Describe(engine::Fields<TurnQueue> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   engine::Routine WaveWalkInDelay();

@@ -17,15 +17,13 @@ void PlayerInputBlockade::Describe(engine::Fields<PlayerInputBlockade> f) {
   f.Add("_hideTime", &PlayerInputBlockade::_hideTime);
 }
 
-void PlayerInputBlockade::OnEnable() {
-  _canvasGroup = GetComponent<engine::CanvasGroup>();
-  TurnQueue::TurnStepChanged.Join(this, &PlayerInputBlockade::OnTurnStepChanged);
-  GameModeManager::GameModeChanged.Join(this, &PlayerInputBlockade::OnGameModeChanged);
+void PlayerInputBlockade::Awake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &PlayerInputBlockade::OnTurnStepChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &PlayerInputBlockade::OnGameModeChanged);
 }
 
-void PlayerInputBlockade::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &PlayerInputBlockade::OnTurnStepChanged);
-  GameModeManager::GameModeChanged.Leave(this, &PlayerInputBlockade::OnGameModeChanged);
+void PlayerInputBlockade::OnEnable() {
+  _canvasGroup = GetComponent<engine::CanvasGroup>();
 }
 
 void PlayerInputBlockade::OnTurnStepChanged(TurnStep step) {

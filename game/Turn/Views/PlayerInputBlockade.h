@@ -31,8 +31,8 @@ class PlayerInputBlockade : public engine::Behaviour {
   static void Describe(engine::Fields<PlayerInputBlockade> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnTurnStepChanged(TurnStep step);

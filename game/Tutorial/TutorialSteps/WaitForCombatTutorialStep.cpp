@@ -7,12 +7,8 @@ ENGINE_REGISTER(Game::TutorialSteps::WaitForCombatTutorialStep);
 
 namespace Game::TutorialSteps {
 
-void WaitForCombatTutorialStep::OnEnable() {
-  GameModeManager::GameModeChanged.Join(this, &WaitForCombatTutorialStep::OnGameModeChanged);
-}
-
-void WaitForCombatTutorialStep::OnDisable() {
-  GameModeManager::GameModeChanged.Leave(this, &WaitForCombatTutorialStep::OnGameModeChanged);
+void WaitForCombatTutorialStep::Awake() {
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &WaitForCombatTutorialStep::OnGameModeChanged);
 }
 
 void WaitForCombatTutorialStep::OnGameModeChanged(GameMode mode) {

@@ -12,8 +12,7 @@ class WaitForCombatTutorialStep : public TutorialStep {
   static void Describe(engine::Fields<WaitForCombatTutorialStep>) {}
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnGameModeChanged(GameMode mode);

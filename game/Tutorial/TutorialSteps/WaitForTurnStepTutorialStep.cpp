@@ -11,13 +11,12 @@ void WaitForTurnStepTutorialStep::Describe(engine::Fields<WaitForTurnStepTutoria
   f.Add("turnStep", &WaitForTurnStepTutorialStep::turnStep);
 }
 
-void WaitForTurnStepTutorialStep::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &WaitForTurnStepTutorialStep::OnTurnStepChanged);
-  if (TurnQueue::instance && TurnQueue::instance->CurrentStep() == turnStep) Advance();
+void WaitForTurnStepTutorialStep::Awake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &WaitForTurnStepTutorialStep::OnTurnStepChanged);
 }
 
-void WaitForTurnStepTutorialStep::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &WaitForTurnStepTutorialStep::OnTurnStepChanged);
+void WaitForTurnStepTutorialStep::OnEnable() {
+  if (TurnQueue::instance && TurnQueue::instance->CurrentStep() == turnStep) Advance();
 }
 
 void WaitForTurnStepTutorialStep::OnTurnStepChanged(TurnStep step) {

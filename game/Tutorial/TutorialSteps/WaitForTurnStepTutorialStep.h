@@ -16,8 +16,8 @@ class WaitForTurnStepTutorialStep : public TutorialStep {
   static void Describe(engine::Fields<WaitForTurnStepTutorialStep> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnTurnStepChanged(TurnStep step);
