@@ -12,6 +12,7 @@
 #include "game/Enemies/Enemy.h"
 #include "game/Health/Health.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
+#include "game/ObjectPool/PooledEffects.h"
 #include "game/Player/Player.h"
 #include "game/StatusEffects/DodgeEffect.h"
 #include "game/StatusEffects/ImmunityEffect.h"
@@ -65,13 +66,12 @@ engine::Vector3 EnemyHit::AimPoint(const Player& hero) {
 }
 
 void EnemyHit::SpawnParticle(const engine::Ref<engine::GameObject>& particle, engine::Vector3 at,
-                             std::vector<engine::Ref<engine::GameObject>>& list) {
+                             PooledEffects& effects) {
   if (!particle) {
     engine::Log::Warning("EnemyHit: the enemy has no hit particle template; the hit shows none");
     return;
   }
-  engine::GameObject* copy = ObjectPoolManager::instance->Spawn(*particle, at);
-  if (copy) list.emplace_back(copy);
+  effects.Spawn(*particle, at);
 }
 
 }  // namespace Game

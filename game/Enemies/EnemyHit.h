@@ -19,10 +19,8 @@
 //
 // AimPoint(hero): where a hit or an arrow lands: the hero's world position + up * u + right * 0.5,
 // u a uniform draw from [0.5, 1.25].
-// SpawnParticle(particle, at, list): a pooled copy of the template `particle` at `at` (default
-// rotation, no parent), added to `list`; without a template nothing is shown (one warning).
-#include <vector>
-
+// SpawnParticle(particle, at, effects): a pooled copy of the template `particle` at `at` (default
+// rotation, no parent), kept by `effects`; without a template nothing is shown (one warning).
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
@@ -31,14 +29,14 @@ namespace Game {
 
 class Enemy;
 class Player;
+class PooledEffects;
 
 class EnemyHit {
  public:
   static int HitDamage(int damage, int defence, bool fullDefence);
   static int Land(Enemy& enemy, Player& hero);
   static engine::Vector3 AimPoint(const Player& hero);
-  static void SpawnParticle(const engine::Ref<engine::GameObject>& particle, engine::Vector3 at,
-                            std::vector<engine::Ref<engine::GameObject>>& list);
+  static void SpawnParticle(const engine::Ref<engine::GameObject>& particle, engine::Vector3 at, PooledEffects& effects);
 };
 
 }  // namespace Game

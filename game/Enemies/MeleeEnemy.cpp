@@ -15,7 +15,6 @@ namespace Game {
 
 namespace {
 constexpr float kJumpHeight = 0.25f;
-constexpr float kParticleLifetime = 2.0f;
 }  // namespace
 
 void MeleeEnemy::Describe(engine::Fields<MeleeEnemy> f) {
@@ -45,7 +44,7 @@ engine::Routine MeleeEnemy::PerformAttack(engine::Ref<Player> player) {
 
   WalkEnded.Raise();
   const int n = enemyConfig.attacksPerTurn;
-  _particles.clear();
+  _particles.Forget();
   for (int i = 0; i < n; ++i) StartHit(player, i, i == n - 1);
   co_await engine::WaitForSeconds(WaitBeforeReturn(n, attackTime, delayBetweenAttacks, delayAfterAttacks));
 
@@ -66,13 +65,9 @@ void MeleeEnemy::StartHit(engine::Ref<Player> player, int i, bool last) {
     EnemyHit::SpawnParticle(hitParticle, aim, _particles);
     EnemyAttacked.Raise(this, d);
   });
-  if (!last) return;
-  hit.AppendInterval(kParticleLifetime);
-  hit.AppendCallback([this] { ObjectPoolManager::instance->DespawnAll(_particles); });
+  if (last) _particles.ReturnAfter(hit);
 }
 
-void MeleeEnemy::OnDestroy() {
-  if (ObjectPoolManager::instance) ObjectPoolManager::instance->DespawnAll(_particles);
-}
+void MeleeEnemy::OnDestroy() { _particles.ReturnAll(); }
 
 }  // namespace Game

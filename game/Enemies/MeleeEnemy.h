@@ -18,7 +18,6 @@
 // 0.3, 0.5 and 0.7 s after the arrival, the jump back starts at 1.8 s.
 // The hit sequences belong to this enemy (they die with it); particles still out when it is
 // destroyed go back to the pool then. A dead hero still takes the remaining hits (health stays 0).
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +26,7 @@
 #include "engine/core/Vector.h"
 #include "engine/data/Fields.h"
 #include "game/Enemies/Enemy.h"
+#include "game/ObjectPool/PooledEffects.h"
 
 namespace Game {
 
@@ -54,7 +54,7 @@ class MeleeEnemy : public Enemy {
  private:
   void StartHit(engine::Ref<Player> player, int i, bool last);
 
-  std::vector<engine::Ref<engine::GameObject>> _particles;
+  PooledEffects _particles;
   engine::Vector3 _startPos;
 };
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTween.h"
+#include "game/Combat/ArrowFlight.h"
 #include "game/Enemies/EnemyHit.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
 #include "game/Player/Player.h"
@@ -14,9 +14,7 @@ ENGINE_REGISTER(Game::RangedEnemy);
 namespace Game {
 
 namespace {
-constexpr float kParticleLifetime = 2.0f;
 constexpr float kLandingAngle = 215.0f;
-constexpr float kTurnShare = 0.66f;
 }  // namespace
 
 void RangedEnemy::Describe(engine::Fields<RangedEnemy> f) {
@@ -45,8 +43,7 @@ float RangedEnemy::ShotsWait(const std::vector<float>& flightTimes, float delayB
 engine::Routine RangedEnemy::Attack(engine::Ref<Player> player) {
   co_await engine::WaitForSeconds(delayBeforeAttack);
   const int n = enemyConfig.attacksPerTurn;
-  _arrows.clear();
-  _particles.clear();
+  _particles.Forget();
   std::vector<float> flightTimes;
   for (int i = 0; i < n; ++i) flightTimes.push_back(StartShot(player, i, i == n - 1));
   co_await engine::WaitForSeconds(ShotsWait(flightTimes, delayBetweenArrows, delayAfterAttacks));
@@ -56,7 +53,6 @@ float RangedEnemy::StartShot(engine::Ref<Player> player, int i, bool last) {
   engine::Transform& pivot = *arrowPivot;
   engine::GameObject* arrow = ObjectPoolManager::instance->Spawn(*arrowPrefab, pivot.position(), pivot.rotation(), &pivot);
   if (!arrow) throw engine::MissingReference("RangedEnemy: the arrow template gave no arrow");
-  _arrows.emplace_back(arrow);
   engine::Tween::KillAll(arrow->transform());
 
   const engine::Vector3 aim = EnemyHit::AimPoint(*player);
@@ -70,24 +66,17 @@ float RangedEnemy::StartShot(engine::Ref<Player> player, int i, bool last) {
     arrowRef->transform()->SetParent(nullptr, true);
     EnemyAttackStarted.Raise(this, enemyConfig.damage);
   });
-  shot.Append(engine::TransformTween::Jump(arrowTransform, aim, arrowUpForce, 1, t));
-  shot.Join(engine::TransformTween::Rotate(arrowTransform, engine::Vector3{0.0f, 0.0f, kLandingAngle}, kTurnShare * t)
-                .SetEase(engine::Ease::OutQuad));
+  ArrowFlight::Append(shot, arrowTransform, aim, arrowUpForce, kLandingAngle, t);
   shot.AppendCallback([this, player, aim, arrowRef] {
     const int d = EnemyHit::Land(*this, *player);
     EnemyHit::SpawnParticle(arrowHitParticle, aim, _particles);
     if (arrowRef) ObjectPoolManager::instance->Despawn(*arrowRef);
     EnemyAttacked.Raise(this, d);
   });
-  if (last) {
-    shot.AppendInterval(kParticleLifetime);
-    shot.AppendCallback([this] { ObjectPoolManager::instance->DespawnAll(_particles); });
-  }
+  if (last) _particles.ReturnAfter(shot);
   return t;
 }
 
-void RangedEnemy::OnDestroy() {
-  if (ObjectPoolManager::instance) ObjectPoolManager::instance->DespawnAll(_particles);
-}
+void RangedEnemy::OnDestroy() { _particles.ReturnAll(); }
 
 }  // namespace Game

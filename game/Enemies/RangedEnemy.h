@@ -2,7 +2,7 @@
 // Game::RangedEnemy — an enemy that fights from a distance with arrows flying on arcs to the hero.
 //
 // Attack(player):
-// 1. Waits delayBeforeAttack; n = enemyConfig.attacksPerTurn; _arrows and _particles emptied.
+// 1. Waits delayBeforeAttack; n = enemyConfig.attacksPerTurn; _particles emptied.
 // 2. Arrow i (0 .. n-1), all scheduled at once: a pooled arrowPrefab at arrowPivot's world
 //    position and rotation, held under arrowPivot (earlier tweens on it killed uncompleted); an
 //    aim point (EnemyHit::AimPoint); flight time t = distance(arrowPivot, aim) / arrowSpeed
@@ -24,6 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 #include "game/Enemies/Enemy.h"
+#include "game/ObjectPool/PooledEffects.h"
 
 namespace Game {
 
@@ -54,8 +55,7 @@ class RangedEnemy : public Enemy {
   // Schedules arrow i and returns its flight time.
   float StartShot(engine::Ref<Player> player, int i, bool last);
 
-  std::vector<engine::Ref<engine::GameObject>> _arrows;
-  std::vector<engine::Ref<engine::GameObject>> _particles;
+  PooledEffects _particles;
 };
 
 }  // namespace Game

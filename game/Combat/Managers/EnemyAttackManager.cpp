@@ -24,14 +24,9 @@ void EnemyAttackManager::Describe(engine::Fields<EnemyAttackManager> f) {
   f.Add("_player", &EnemyAttackManager::_player);
 }
 
-void EnemyAttackManager::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &EnemyAttackManager::OnTurnStepChanged);
-  GameStateManager::GameStateChanged.Join(this, &EnemyAttackManager::OnGameStateChanged);
-}
-
-void EnemyAttackManager::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &EnemyAttackManager::OnTurnStepChanged);
-  GameStateManager::GameStateChanged.Leave(this, &EnemyAttackManager::OnGameStateChanged);
+void EnemyAttackManager::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &EnemyAttackManager::OnTurnStepChanged);
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &EnemyAttackManager::OnGameStateChanged);
 }
 
 void EnemyAttackManager::OnGameStateChanged(GameState, GameState) { _player = engine::FindFirstObjectByType<Player>(); }

@@ -34,8 +34,7 @@ class EnemyAttackManager : public Singleton<EnemyAttackManager> {
   static void Describe(engine::Fields<EnemyAttackManager> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   engine::Ref<TurnConfig> _turnConfig;

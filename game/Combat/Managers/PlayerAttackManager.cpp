@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
@@ -12,6 +11,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
+#include "game/Combat/ArrowFlight.h"
+#include "game/Combat/Managers/PlayerAttackWave.h"
 #include "game/Combat/Views/ArrowEffects.h"
 #include "game/Defence/Defence.h"
 #include "game/Enemies/Enemy.h"
@@ -32,10 +33,6 @@
 #include "game/Player/Player.h"
 #include "game/Score/Managers/ScoreManager.h"
 #include "game/Sound/Managers/SoundManager.h"
-#include "game/StatusEffects/DOTEffect.h"
-#include "game/StatusEffects/DamageBuffEffect.h"
-#include "game/StatusEffects/FireDOTEffect.h"
-#include "game/StatusEffects/GetOrAddEffect.h"
 #include "game/Turn/Config/TurnConfig.h"
 #include "game/Turn/Managers/TurnQueue.h"
 
@@ -43,9 +40,21 @@ ENGINE_REGISTER(Game::PlayerAttackManager);
 
 namespace Game {
 
+const EnemyList& PlayerAttack::Wave() {
+  static const EnemyList kNone;
+  return EnemiesManager::instance ? EnemiesManager::instance->enemies : kNone;
+}
+
+float PlayerAttack::Sum(PerkEffectType type) { return PerkManager::instance->GetOwnedPerksBonusSum(type); }
+
 namespace {
 
 using engine::Vector3;
+using PlayerAttack::Sum;
+using PlayerAttack::Wave;
+
+// The hero arrow's angle about z on landing.
+constexpr float kArrowLandingAngle = -35.0f;
 
 const PlayableCharacter& Hero() {
   const PlayableCharacter* hero = PlayableCharactersManager::instance->CurrentCharacter();
@@ -53,25 +62,14 @@ const PlayableCharacter& Hero() {
   return *hero;
 }
 
-// The wave; empty where no EnemiesManager is loaded (a board without a fight).
-const EnemyList& Wave() {
-  static const EnemyList kNone;
-  return EnemiesManager::instance ? EnemiesManager::instance->enemies : kNone;
-}
-
-float Sum(PerkEffectType type) { return PerkManager::instance->GetOwnedPerksBonusSum(type); }
-
 }  // namespace
 
-void PlayerAttackManager::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &PlayerAttackManager::OnTurnStepChanged);
-  GameModeManager::GameModeChanged.Join(this, &PlayerAttackManager::OnGameModeChanged);
+void PlayerAttackManager::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &PlayerAttackManager::OnTurnStepChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &PlayerAttackManager::OnGameModeChanged);
 }
 
-void PlayerAttackManager::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &PlayerAttackManager::OnTurnStepChanged);
-  GameModeManager::GameModeChanged.Leave(this, &PlayerAttackManager::OnGameModeChanged);
-}
+void PlayerAttackManager::OnDestroy() { _particles.ReturnAll(); }
 
 void PlayerAttackManager::OnGameModeChanged(GameMode) { _turnCount = 0; }
 
@@ -89,7 +87,7 @@ engine::Routine PlayerAttackManager::PerformALlAttacksCoroutine() {
     engine::Log::Warning("PlayerAttackManager: no linked gem at the PlayerAttack step");
     co_return;
   }
-  if (!GemInputController::instance->LinkTypeIsOneOf(_attackGemTypes)) co_return;
+  if (!LinkIsMine()) co_return;
 
   const int arrowCount = ScoreManager::instance->playerScore();
   AttackSequenceStarted.Raise(arrowCount);
@@ -108,23 +106,29 @@ engine::Routine PlayerAttackManager::PerformALlAttacksCoroutine() {
 }
 
 engine::Routine PlayerAttackManager::DefaultAttack(engine::Ref<AttackGemEffectConfig> config, int arrowCount) {
-  return ShotLoop(AttackKind::Plain, config, arrowCount);
+  return ShotLoop({AttackKind::Plain, config, config->damageMultiplier, nullptr, _playerConfig->arrowHitParticle},
+                  arrowCount);
 }
 engine::Routine PlayerAttackManager::ChainAttack(engine::Ref<ChainAttackGemEffectConfig> config, int arrowCount) {
-  return ShotLoop(AttackKind::Chain, config, arrowCount);
+  return ShotLoop({AttackKind::Chain, config, config->damageMultiplier, &ArrowEffects::ChainEffect,
+                   _playerConfig->chainAttack.arrowHitParticle},
+                  arrowCount);
 }
 engine::Routine PlayerAttackManager::AOEAttack(engine::Ref<AOEAttackGemEffectConfig> config, int arrowCount) {
-  return ShotLoop(AttackKind::Area, config, arrowCount);
+  return ShotLoop({AttackKind::Area, config, config->damageMultiplier, &ArrowEffects::AOEEffect,
+                   _playerConfig->aoeAttack.arrowHitParticle, config->range},
+                  arrowCount);
 }
 engine::Routine PlayerAttackManager::DOTAttack(engine::Ref<DOTAttackGemEffectConfig> config, int arrowCount) {
-  return ShotLoop(AttackKind::DamageOverTime, config, arrowCount);
+  return ShotLoop({AttackKind::DamageOverTime, config, config->damageMultiplier, &ArrowEffects::DOTEffect,
+                   _playerConfig->dotAttack.arrowHitParticle},
+                  arrowCount);
 }
 
 void PlayerAttackManager::StartAttackRoutine() {
   _player = PlayerManager::instance->GetPlayer();
   _startPos = _player->transform()->position();
-  _arrows.clear();
-  _particles.clear();
+  _particles.Forget();
   _accumulatedDamage.clear();
   ++_attackId;
   for (const engine::Ref<Enemy>& enemy : Wave()) {
@@ -166,7 +170,7 @@ Enemy* PlayerAttackManager::GetNextEnemy(const Enemy* currentEnemy) const {
   return result;
 }
 
-int PlayerAttackManager::ShotDamage(AttackKind kind, const GemEffectConfig& config, int shotIndex) const {
+int PlayerAttackManager::ShotDamage(const AttackPlan& plan, int shotIndex) const {
   const PlayerStatsManager& stats = *PlayerStatsManager::instance;
   ShotInputs in;
   in.damage = stats.GetDamage();
@@ -178,17 +182,8 @@ int PlayerAttackManager::ShotDamage(AttackKind kind, const GemEffectConfig& conf
   in.atkNoAoeDot = Sum(PerkEffectType::ATK_NO_AOE_DOT);
   in.chainFirstAtk = Sum(PerkEffectType::CHAIN_FIRST_ATK);
   in.killBonusDamage = _killBonusDamage;
-  switch (kind) {
-    case AttackKind::Plain: in.damageMultiplier = static_cast<const AttackGemEffectConfig&>(config).damageMultiplier; break;
-    case AttackKind::Chain:
-      in.damageMultiplier = static_cast<const ChainAttackGemEffectConfig&>(config).damageMultiplier;
-      break;
-    case AttackKind::Area: in.damageMultiplier = static_cast<const AOEAttackGemEffectConfig&>(config).damageMultiplier; break;
-    case AttackKind::DamageOverTime:
-      in.damageMultiplier = static_cast<const DOTAttackGemEffectConfig&>(config).damageMultiplier;
-      break;
-  }
-  return CombatFormulas::ShotDamage(kind, in);
+  in.damageMultiplier = plan.damageMultiplier;
+  return CombatFormulas::ShotDamage(plan.kind, in);
 }
 
 float PlayerAttackManager::ShotSpeed(int shotIndex) const {
@@ -201,7 +196,7 @@ float PlayerAttackManager::ShotSpeed(int shotIndex) const {
   return speed;
 }
 
-engine::Routine PlayerAttackManager::ShotLoop(AttackKind kind, engine::Ref<GemEffectConfig> config, int arrowCount) {
+engine::Routine PlayerAttackManager::ShotLoop(AttackPlan plan, int arrowCount) {
   StartAttackRoutine();
   _killBonusDamage = 0;
   for (int i = 0; i < arrowCount; ++i) {
@@ -209,16 +204,20 @@ engine::Routine PlayerAttackManager::ShotLoop(AttackKind kind, engine::Ref<GemEf
     shot.targetEnemy = GetClosestEnemy();
     if (!shot.targetEnemy) co_return;
     Enemy& target = *shot.targetEnemy;
+    // Two draws per shot from the one generator, in the order the attack kinds have always made
+    // them: the plain attack rolls the critical hit before it aims, the other kinds aim first.
+    // Swapping them hands each draw's value to the other use, so a seeded fight would land
+    // other crits at other heights.
     auto aim = [&] {
       shot.targetPos = target.transform()->position() + Vector3::up() * engine::Random::Range(0.5f, 1.0f) +
                        Vector3::left() * 0.5f;
     };
-    if (kind != AttackKind::Plain) aim();
-    shot.damage = ShotDamage(kind, *config, i);
+    if (plan.kind != AttackKind::Plain) aim();
+    shot.damage = ShotDamage(plan, i);
     const int def = CombatFormulas::EffectiveDefence(Sum(PerkEffectType::DEF_IGNORE), target.defence().currentDefence());
     shot.crit = engine::Random::Value() < Sum(PerkEffectType::CRIT_CHANCE);
     shot.finalDamage = CombatFormulas::FinalDamage(shot.damage, def, shot.crit);
-    if (kind == AttackKind::Plain) aim();
+    if (plan.kind == AttackKind::Plain) aim();
 
     const float speed = ShotSpeed(i);
     if (!Hero().melee) {
@@ -226,7 +225,7 @@ engine::Routine PlayerAttackManager::ShotLoop(AttackKind kind, engine::Ref<GemEf
       if (!pivot) throw engine::MissingReference("PlayerAttackManager: the hero has no arrowPivot");
       const float dist = Vector3::Distance(pivot->position(), shot.targetPos);
       const float t = speed > 0 ? dist / speed : 0;
-      LaunchArrow(kind, config, shot, t);
+      LaunchArrow(plan, shot, t);
       co_await engine::WaitForSeconds(t);
     } else {
       const MeleeConfig& melee = _playerConfig->melee;
@@ -240,27 +239,23 @@ engine::Routine PlayerAttackManager::ShotLoop(AttackKind kind, engine::Ref<GemEf
       ScoreManager::instance->DepleteScore();
       const float swing = speed > 0 ? melee.basicAttackTime / speed : 0;
       co_await engine::WaitForSeconds(swing);
-      Hit(kind, config, shot);
+      Hit(plan, shot);
       co_await engine::WaitForSeconds(melee.delayBetweenAttacks);
     }
   }
 }
 
-void PlayerAttackManager::LaunchArrow(AttackKind kind, engine::Ref<GemEffectConfig> config, Shot shot,
-                                      float flightTime) {
+void PlayerAttackManager::LaunchArrow(const AttackPlan& plan, Shot shot, float flightTime) {
   engine::Transform* pivot = _player->arrowPivot.get();
   const engine::Ref<engine::GameObject>& prefab = Hero().arrowPrefab;
   if (!prefab) throw engine::MissingReference("PlayerAttackManager: the ranged hero has no arrowPrefab");
   engine::GameObject* arrow = ObjectPoolManager::instance->Spawn(*prefab, pivot->position(), pivot->rotation(), pivot);
   if (auto* effects = arrow->GetComponent<ArrowEffects>()) {
     effects->ClearEffects();
-    engine::Ref<engine::GameObject> look = kind == AttackKind::Chain            ? effects->ChainEffect
-                                           : kind == AttackKind::Area           ? effects->AOEEffect
-                                           : kind == AttackKind::DamageOverTime ? effects->DOTEffect
-                                                                                : nullptr;
-    if (look) look->SetActive(true);
+    if (plan.arrowLook) {
+      if (const engine::Ref<engine::GameObject>& look = effects->*plan.arrowLook) look->SetActive(true);
+    }
   }
-  _arrows.emplace_back(arrow);
   engine::Tween::KillAll(arrow->transform());
   arrow->SetActive(false);
   shot.arrow = arrow;
@@ -277,132 +272,27 @@ void PlayerAttackManager::LaunchArrow(AttackKind kind, engine::Ref<GemEffectConf
     PlayerAttackStarted.Raise(shot.targetEnemy.get(), shot.damage);
     SoundManager::instance->PlaySound(SoundEffectsEnum::ArrowShoot);
   });
-  s.Append(engine::TransformTween::Jump(arrow->transform(), shot.targetPos, power, 1, flightTime));
-  s.Join(engine::TransformTween::Rotate(arrow->transform(), Vector3{0, 0, -35}, 0.66f * flightTime)
-             .SetEase(engine::Ease::OutQuad));
-  s.AppendCallback([self, kind, config, shot] {
-    if (self) self->Hit(kind, config, shot);
+  ArrowFlight::Append(s, arrow->transform(), shot.targetPos, power, kArrowLandingAngle, flightTime);
+  s.AppendCallback([self, plan, shot] {
+    if (self) self->Hit(plan, shot);
   });
 }
 
-void PlayerAttackManager::Hit(AttackKind kind, engine::Ref<GemEffectConfig> config, Shot shot) {
+void PlayerAttackManager::Hit(const AttackPlan& plan, Shot shot) {
   Enemy* target = shot.targetEnemy.get();
   if (target) {
     if (shot.crit) CriticalHit.Raise(target, shot.finalDamage);
     Health& health = target->health();
     health.SetCurrentHealth(health.currentHealth() - shot.finalDamage);
   }
-  const engine::Ref<engine::ParticleSystem>& particle =
-      kind == AttackKind::Chain            ? _playerConfig->chainAttack.arrowHitParticle
-      : kind == AttackKind::Area           ? _playerConfig->aoeAttack.arrowHitParticle
-      : kind == AttackKind::DamageOverTime ? _playerConfig->dotAttack.arrowHitParticle
-                                           : _playerConfig->arrowHitParticle;
-  engine::GameObject* spawned = ObjectPoolManager::instance->Spawn(*particle->gameObject(), shot.targetPos);
-  _particles.emplace_back(spawned);
-  if (kind == AttackKind::Area) {
-    const float range = config.As<AOEAttackGemEffectConfig>()->range;
-    spawned->transform()->SetLocalScale(Vector3{range, range, range});
+  engine::GameObject* spawned = _particles.Spawn(*plan.hitParticle->gameObject(), shot.targetPos);
+  if (plan.hitParticleScale) {
+    const float s = *plan.hitParticleScale;
+    spawned->transform()->SetLocalScale(Vector3{s, s, s});
   }
   if (shot.arrow) ObjectPoolManager::instance->Despawn(*shot.arrow);
   if (!target) return;  // the wave is gone (the fight was won): nothing left to strike
-
-  switch (kind) {
-    case AttackKind::Plain: return;
-    case AttackKind::Chain: ChainHit(*target, *config.As<ChainAttackGemEffectConfig>()); return;
-    case AttackKind::Area: AreaHit(*target, *config.As<AOEAttackGemEffectConfig>()); return;
-    case AttackKind::DamageOverTime: AddDOTDamage(*target, *config.As<DOTAttackGemEffectConfig>()); return;
-  }
-}
-
-void PlayerAttackManager::ChainHit(Enemy& target, const ChainAttackGemEffectConfig& config) {
-  if (!target.GetComponent<DamageBuffEffect>()) {
-    auto& buff = GetOrAddEffect<DamageBuffEffect>(*target.gameObject());
-    buff.damageMultiplier = Sum(PerkEffectType::CHAIN_ATK_DEBUFF);
-    buff.turnsRemaining = 1;
-    buff.ApplyChange(target);
-  }
-  int k = config.jumpCount;
-  if (engine::Random::Value() < Sum(PerkEffectType::CHAIN_NEXT_CHANCE)) ++k;
-  if (k >= 1) {
-    const int damage =
-        engine::RoundToInt(static_cast<float>(PlayerStatsManager::instance->GetDamage()) * config.damageMultiplier);
-    ChainJumpDamage(target, k, damage);
-  }
-}
-
-void PlayerAttackManager::ChainJumpDamage(Enemy& currentEnemy, int jumpCount, int damage) {
-  const int jumpsLeft = jumpCount - 1;
-  Enemy* newEnemy = GetNextEnemy(&currentEnemy);
-  if (!newEnemy) return;
-  const int finalDamage = CombatFormulas::FinalDamage(damage, currentEnemy.defence().currentDefence());
-  _accumulatedDamage[newEnemy] += finalDamage;
-
-  const ChainAttackConfig& chain = _playerConfig->chainAttack;
-  engine::GameObject* particle = ObjectPoolManager::instance->Spawn(*chain.chainParticle->gameObject(),
-                                                                  currentEnemy.transform()->position() + Vector3::up());
-  engine::Tween::KillAll(particle->transform());  // a resting copy carries no flight of another jump
-  engine::Ref<PlayerAttackManager> self(this);
-  engine::Ref<Enemy> target(newEnemy);
-  engine::Ref<engine::GameObject> particleRef(particle);
-  const int attackId = _attackId;
-  engine::TransformTween::Move(particle->transform(), newEnemy->transform()->position() + Vector3::up(), chain.jumpTime)
-      .OnComplete([self, target, particleRef, finalDamage, jumpsLeft, damage, attackId] {
-        if (self) self->LandChainJump(target, particleRef, finalDamage, jumpsLeft, damage, attackId);
-      });
-}
-
-void PlayerAttackManager::LandChainJump(engine::Ref<Enemy> newEnemy, engine::Ref<engine::GameObject> particle,
-                                        int finalDamage, int jumpsLeft, int damage, int attackId) {
-  if (particle) ObjectPoolManager::instance->Despawn(*particle);
-  if (!newEnemy) return;  // the enemy is gone: the chain ends
-  if (attackId == _attackId) _accumulatedDamage[newEnemy.get()] -= finalDamage;
-  Health& health = newEnemy->health();
-  health.SetCurrentHealth(health.currentHealth() - finalDamage);
-  if (jumpsLeft > 0) ChainJumpDamage(*newEnemy, jumpsLeft, damage);
-}
-
-void PlayerAttackManager::AreaHit(Enemy& target, const AOEAttackGemEffectConfig& config) {
-  DealAOEDamage(target, config);
-  AddFireDOTDamage(target);
-  if (target.health().currentHealth() <= 0) {
-    _killBonusDamage = CombatFormulas::KillBonus(Sum(PerkEffectType::AOE_KILL_BONUS),
-                                                 PlayerStatsManager::instance->GetPermanentDamage());
-  }
-}
-
-void PlayerAttackManager::DealAOEDamage(Enemy& currentEnemy, const AOEAttackGemEffectConfig& config) {
-  const PlayerStatsManager& stats = *PlayerStatsManager::instance;
-  const Vector3 centre = currentEnemy.transform()->position();
-  const EnemyList wave = Wave();  // a setter's listeners may change the list
-  for (const engine::Ref<Enemy>& ref : wave) {
-    Enemy* enemy = ref.get();
-    if (!enemy || enemy == &currentEnemy || !IsLiving(*enemy)) continue;
-    if (Vector3::Distance(enemy->transform()->position(), centre) > config.range) continue;
-    const int splash =
-        CombatFormulas::SplashDamage(stats.GetDamage(), config.aoeDamageMultiplier, stats.GetPermanentDamage(),
-                                     Sum(PerkEffectType::AOE_ATK_BONUS), enemy->defence().currentDefence());
-    Health& health = enemy->health();
-    health.SetCurrentHealth(health.currentHealth() - splash);
-  }
-}
-
-void PlayerAttackManager::AddFireDOTDamage(Enemy& currentEnemy) {
-  if (!IsLiving(currentEnemy)) return;
-  const int damage = CombatFormulas::FireDamage(Sum(PerkEffectType::AOE_DOTBONUS));
-  if (damage <= 0) return;
-  auto& fire = GetOrAddEffect<FireDOTEffect>(*currentEnemy.gameObject());
-  fire.damage = damage;
-  fire.turnsRemaining = 2;
-}
-
-void PlayerAttackManager::AddDOTDamage(Enemy& currentEnemy, const DOTAttackGemEffectConfig& config) {
-  if (!IsLiving(currentEnemy)) return;
-  const PlayerStatsManager& stats = *PlayerStatsManager::instance;
-  auto& dot = GetOrAddEffect<DOTEffect>(*currentEnemy.gameObject());
-  dot.damage = CombatFormulas::DotDamage(stats.GetDamage(), config.dotDamageMultiplier, stats.GetPermanentDamage(),
-                                         Sum(PerkEffectType::DOT_ATK));
-  dot.turnsRemaining = CombatFormulas::DotTurns(config.dotTurnCount, Sum(PerkEffectType::DOT_DURATION));
-  dot.maxTurns = dot.turnsRemaining;
+  ApplyConsequences(plan, *target);
 }
 
 engine::Routine PlayerAttackManager::FinishAttacking() {
@@ -415,15 +305,10 @@ engine::Routine PlayerAttackManager::FinishAttacking() {
   AttackSequenceEnded.Raise();
   co_await engine::WaitForSeconds(_turnConfig->delayAfterPlayerAttacks);
   TurnQueue::instance->NextStep();
-  co_await engine::WaitForSeconds(2.0f);
-  ObjectPoolManager::instance->DespawnAll(_particles);
+  co_await engine::WaitForSeconds(PooledEffects::kLifetime);
+  _particles.ReturnAll();
 }
 
-void PlayerAttackManager::Describe(engine::Fields<PlayerAttackManager> f) {
-  Singleton::Describe(f);
-  f.Add("_playerConfig", &PlayerAttackManager::_playerConfig);
-  f.Add("_turnConfig", &PlayerAttackManager::_turnConfig);
-  f.Add("_attackGemTypes", &PlayerAttackManager::_attackGemTypes);
-}
+void PlayerAttackManager::Describe(engine::Fields<PlayerAttackManager> f) { DescribeTurn(f, "_attackGemTypes"); }
 
 }  // namespace Game

@@ -27,9 +27,17 @@
 // owns its particle and returns it to the pool on landing; a jump whose target is gone (the fight
 // was won and the wave destroyed) deals nothing and ends the chain.
 //
+// The kind is decided once per attack, as an AttackPlan: the kind, its damage multiplier, the
+// arrow's look in flight and the hit particle (scaled to the range for the area attack). The hit
+// consequences live in PlayerAttackHits.cpp.
+//
+// Hit particles go back to their pools 2 s after the turn's NextStep, and when the manager is
+// destroyed.
+//
 // A zero or negative arrowSpeedCurve value logs a warning and makes that shot's flight or swing
 // wait instant.
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -38,24 +46,27 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "game/Combat/CombatFormulas.h"
+#include "game/Combat/Managers/HeroTurnManager.h"
 #include "game/GameMode/GameMode.h"
+#include "game/ObjectPool/PooledEffects.h"
 #include "game/Turn/TurnStep.h"
-#include "game/Utils/Singleton.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace Game {
 
+class ArrowEffects;
 class Enemy;
 class Player;
-class PlayerConfig;
-class TurnConfig;
-class GemTypeConfig;
 class GemEffectConfig;
 class AttackGemEffectConfig;
 class ChainAttackGemEffectConfig;
 class AOEAttackGemEffectConfig;
 class DOTAttackGemEffectConfig;
 
-class PlayerAttackManager : public Singleton<PlayerAttackManager> {
+class PlayerAttackManager : public HeroTurnManager<PlayerAttackManager> {
  public:
   static inline engine::Event<int> AttackSequenceStarted;          // arrowCount (the score)
   static inline engine::Event<Enemy*, int> PlayerAttackStarted;    // target, damage before defence
@@ -90,10 +101,20 @@ class PlayerAttackManager : public Singleton<PlayerAttackManager> {
   static void Describe(engine::Fields<PlayerAttackManager> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
+  void OnDestroy() override;
 
  private:
+  // One attack's kind and what follows from it, decided when the attack starts.
+  struct AttackPlan {
+    AttackKind kind = AttackKind::Plain;
+    engine::Ref<GemEffectConfig> config;
+    float damageMultiplier = 1;
+    engine::Ref<engine::GameObject> ArrowEffects::*arrowLook = nullptr;  // none for the plain attack
+    engine::Ref<engine::ParticleSystem> hitParticle;
+    std::optional<float> hitParticleScale;  // the area attack's range; none keeps the particle's scale
+  };
+
   // One shot's own record: its launch and hit run later than the loop step that made it.
   struct Shot {
     engine::Ref<Enemy> targetEnemy;
@@ -107,25 +128,22 @@ class PlayerAttackManager : public Singleton<PlayerAttackManager> {
   void OnTurnStepChanged(TurnStep currentStep);
   void OnGameModeChanged(GameMode mode);
 
-  engine::Routine ShotLoop(AttackKind kind, engine::Ref<GemEffectConfig> config, int arrowCount);
+  engine::Routine ShotLoop(AttackPlan plan, int arrowCount);
   void StartAttackRoutine();
-  int ShotDamage(AttackKind kind, const GemEffectConfig& config, int shotIndex) const;
+  int ShotDamage(const AttackPlan& plan, int shotIndex) const;
   float ShotSpeed(int shotIndex) const;
-  void LaunchArrow(AttackKind kind, engine::Ref<GemEffectConfig> config, Shot shot, float flightTime);
-  void Hit(AttackKind kind, engine::Ref<GemEffectConfig> config, Shot shot);
+  void LaunchArrow(const AttackPlan& plan, Shot shot, float flightTime);
+  void Hit(const AttackPlan& plan, Shot shot);
+  // The kind's consequences on a target the hit reached (PlayerAttackHits.cpp).
+  void ApplyConsequences(const AttackPlan& plan, Enemy& target);
   void ChainHit(Enemy& target, const ChainAttackGemEffectConfig& config);
   void AreaHit(Enemy& target, const AOEAttackGemEffectConfig& config);
   void LandChainJump(engine::Ref<Enemy> newEnemy, engine::Ref<engine::GameObject> particle, int finalDamage,
                      int jumpsLeft, int damage, int attackId);
 
-  engine::Ref<PlayerConfig> _playerConfig;
-  engine::Ref<TurnConfig> _turnConfig;
-  std::vector<engine::Ref<GemTypeConfig>> _attackGemTypes;
-
   engine::Ref<Player> _player;
   engine::Vector3 _startPos;
-  std::vector<engine::Ref<engine::GameObject>> _arrows;
-  std::vector<engine::Ref<engine::GameObject>> _particles;
+  PooledEffects _particles;
   std::map<const Enemy*, int> _accumulatedDamage;
   int _attackId = 0;  // which attack routine the tally belongs to
   int _killBonusDamage = 0;

@@ -23,21 +23,15 @@ ENGINE_REGISTER(Game::PlayerDefenceManager);
 
 namespace Game {
 
-void PlayerDefenceManager::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &PlayerDefenceManager::OnTurnStepChanged);
-}
-
-void PlayerDefenceManager::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &PlayerDefenceManager::OnTurnStepChanged);
-  PlayerStatsManager::DefenceUpdated.Leave(this, &PlayerDefenceManager::OnDefenceUpdated);
+void PlayerDefenceManager::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &PlayerDefenceManager::OnTurnStepChanged);
 }
 
 void PlayerDefenceManager::OnTurnStepChanged(TurnStep currentStep) {
   switch (currentStep) {
     case TurnStep::PlayerAttack: {
-      GemInputController& input = *GemInputController::instance;
-      if (!input.LinkTypeIsOneOf(_defenceGemTypes)) return;
-      engine::Ref<GemTypeConfig> type = input.LinkGemType();
+      if (!IsMyTurn(currentStep)) return;
+      engine::Ref<GemTypeConfig> type = GemInputController::instance->LinkGemType();
       if (!type->effectConfig) {
         engine::Log::Error("PlayerDefenceManager: gem type '{}' has no effect config", type->name());
         return;
@@ -79,12 +73,8 @@ void PlayerDefenceManager::Defend(const GemEffectConfig& config) {
   }
   heroDefence.fullDefence = true;
   _pending = true;
-  PlayerStatsManager::DefenceUpdated.Join(this, &PlayerDefenceManager::OnDefenceUpdated);
-
-  engine::Ref<PlayerDefenceManager> self(this);
-  engine::Sequence::Create(this).AppendInterval(1.0f).AppendCallback([self] {
-    if (self) self->StartCoroutine(self->FinishAttacking(), "PlayerDefenceManager.FinishAttacking");
-  });
+  _defenceUpdated = PlayerStatsManager::DefenceUpdated.Subscribe(this, &PlayerDefenceManager::OnDefenceUpdated);
+  FinishAfter(1.0f, "PlayerDefenceManager.FinishAttacking");
 }
 
 void PlayerDefenceManager::OnDefenceUpdated(int) {
@@ -98,7 +88,7 @@ void PlayerDefenceManager::OnDefenceUpdated(int) {
 void PlayerDefenceManager::RemoveTemporaryDefenceBonus() {
   if (!_pending) return;
   _pending = false;
-  PlayerStatsManager::DefenceUpdated.Leave(this, &PlayerDefenceManager::OnDefenceUpdated);
+  _defenceUpdated.Reset();
   const int bonus = _defenceBonus;
   _defenceBonus = 0;
   if (!_player) return;
@@ -111,16 +101,8 @@ void PlayerDefenceManager::RemoveTemporaryDefenceBonus() {
   heroDefence.fullDefence = false;
 }
 
-engine::Routine PlayerDefenceManager::FinishAttacking() {
-  co_await engine::WaitForSeconds(_turnConfig->delayAfterPlayerAttacks);
-  TurnQueue::instance->NextStep();
-}
-
 void PlayerDefenceManager::Describe(engine::Fields<PlayerDefenceManager> f) {
-  Singleton::Describe(f);
-  f.Add("_playerConfig", &PlayerDefenceManager::_playerConfig);
-  f.Add("_turnConfig", &PlayerDefenceManager::_turnConfig);
-  f.Add("_defenceGemTypes", &PlayerDefenceManager::_defenceGemTypes);
+  DescribeTurn(f, "_defenceGemTypes");
   f.Add("_defenceParticle", &PlayerDefenceManager::_defenceParticle);
 }
 

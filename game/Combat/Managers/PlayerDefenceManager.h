@@ -22,18 +22,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
+#include "game/Combat/Managers/HeroTurnManager.h"
 #include "game/Turn/TurnStep.h"
-#include "game/Utils/Singleton.h"
 
 namespace Game {
 
 class GemEffectConfig;
-class GemTypeConfig;
 class Player;
-class PlayerConfig;
-class TurnConfig;
 
-class PlayerDefenceManager : public Singleton<PlayerDefenceManager> {
+class PlayerDefenceManager : public HeroTurnManager<PlayerDefenceManager> {
  public:
   static inline engine::Event<int> PlayerDefenceStarted;
 
@@ -41,24 +39,20 @@ class PlayerDefenceManager : public Singleton<PlayerDefenceManager> {
 
   void Defend(const GemEffectConfig& config);
   void RemoveTemporaryDefenceBonus();
-  engine::Routine FinishAttacking();
 
   static void Describe(engine::Fields<PlayerDefenceManager> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   void OnTurnStepChanged(TurnStep currentStep);
   void OnDefenceUpdated(int defence);
 
-  engine::Ref<PlayerConfig> _playerConfig;
-  engine::Ref<TurnConfig> _turnConfig;
-  std::vector<engine::Ref<GemTypeConfig>> _defenceGemTypes;
   engine::Ref<Player> _player;
   int _defenceBonus = 0;
   bool _pending = false;  // a defence turn's bonus or full defence still to take back
+  engine::Subscription _defenceUpdated;  // joined while a bonus is pending
   engine::Ref<engine::GameObject> _defenceParticle;
 };
 

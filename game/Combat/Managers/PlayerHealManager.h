@@ -5,41 +5,27 @@
 // the hero's health rises by amount (clamped at its maximum by the setter); after 1 s
 // FinishAttacking (wait TurnConfig::delayAfterPlayerAttacks, NextStep); 1 s later the particle
 // goes back to its pool.
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/Combat/Managers/HeroTurnManager.h"
 #include "game/Turn/TurnStep.h"
-#include "game/Utils/Singleton.h"
 
 namespace Game {
 
-class GemTypeConfig;
-class Player;
-class PlayerConfig;
-class TurnConfig;
-
-class PlayerHealManager : public Singleton<PlayerHealManager> {
+class PlayerHealManager : public HeroTurnManager<PlayerHealManager> {
  public:
   static inline engine::Event<int> PlayerHealStarted;
 
   void Heal();
-  engine::Routine FinishAttacking();
 
   static void Describe(engine::Fields<PlayerHealManager> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnAwake() override;
 
  private:
   void OnTurnStepChanged(TurnStep currentStep);
-
-  engine::Ref<PlayerConfig> _playerConfig;
-  engine::Ref<TurnConfig> _turnConfig;
-  std::vector<engine::Ref<GemTypeConfig>> _healGemTypes;
-  engine::Ref<Player> _player;
 };
 
 }  // namespace Game

@@ -32,10 +32,11 @@ void CombatFinishParticles::Describe(engine::Fields<CombatFinishParticles> f) {
   f.Add("_particleMultiplier", &CombatFinishParticles::_particleMultiplier);
 }
 
-void CombatFinishParticles::OnEnable() { EnemiesManager::CombatWon.Join(this, &CombatFinishParticles::OnCombatWon); }
+void CombatFinishParticles::Awake() {
+  ListenWhileEnabled(EnemiesManager::CombatWon, &CombatFinishParticles::OnCombatWon);
+}
 
 void CombatFinishParticles::OnDisable() {
-  EnemiesManager::CombatWon.Leave(this, &CombatFinishParticles::OnCombatWon);
   const bool pay = static_cast<bool>(ExperienceManager::instance);
   _addCoinsTween.Kill(pay);
   _addExpTween.Kill(pay);

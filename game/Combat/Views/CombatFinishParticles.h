@@ -39,7 +39,7 @@ class CombatFinishParticles : public engine::Behaviour {
   static void Describe(engine::Fields<CombatFinishParticles> f);
 
  protected:
-  void OnEnable() override;
+  void Awake() override;
   void OnDisable() override;
 
  private:

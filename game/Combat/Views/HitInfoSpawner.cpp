@@ -19,6 +19,10 @@ void HitInfoSpawner::Describe(engine::Fields<HitInfoSpawner> f) {
   f.Add("_critInfoEffect", &HitInfoSpawner::_critInfoEffect);
 }
 
+void HitInfoSpawner::Awake() {
+  ListenWhileEnabled(PlayerAttackManager::CriticalHit, &HitInfoSpawner::OnCriticalHit);
+}
+
 void HitInfoSpawner::OnEnable() {
   _critHit = false;
   _myHealth = GetComponentInParent<Health>();
@@ -28,12 +32,10 @@ void HitInfoSpawner::OnEnable() {
     return;
   }
   _myHealth->DamageReceived.Join(this, &HitInfoSpawner::OnDamageReceived);
-  PlayerAttackManager::CriticalHit.Join(this, &HitInfoSpawner::OnCriticalHit);
 }
 
 void HitInfoSpawner::OnDisable() {
   if (_myHealth) _myHealth->DamageReceived.Leave(this, &HitInfoSpawner::OnDamageReceived);
-  PlayerAttackManager::CriticalHit.Leave(this, &HitInfoSpawner::OnCriticalHit);
 }
 
 void HitInfoSpawner::OnCriticalHit(Enemy* enemy, int dmg) {

@@ -31,6 +31,7 @@ class HitInfoSpawner : public engine::Behaviour {
   static void Describe(engine::Fields<HitInfoSpawner> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

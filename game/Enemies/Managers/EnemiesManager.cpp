@@ -68,6 +68,8 @@ void EnemiesManager::Describe(engine::Fields<EnemiesManager> f) {
 }
 
 void EnemiesManager::OnAwake() {
+  ListenWhileEnabled(TurnQueue::TurnStepChanged, &EnemiesManager::OnTurnStepChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &EnemiesManager::OnGameModeChanged);
   const ArenaConfig* arena = ArenaModeManager::instance ? ArenaModeManager::instance->CurrentArena() : nullptr;
   if (arena && arena->LargestWave() > static_cast<int>(_spawnPoints.size())) {
     engine::Log::Error("EnemiesManager on '{}': _spawnPoints: {} lanes for arena waves of up to {} enemies", name(),
@@ -76,14 +78,7 @@ void EnemiesManager::OnAwake() {
 }
 
 void EnemiesManager::OnEnable() {
-  TurnQueue::TurnStepChanged.Join(this, &EnemiesManager::OnTurnStepChanged);
-  GameModeManager::GameModeChanged.Join(this, &EnemiesManager::OnGameModeChanged);
   SetStatus(Status::Ready);
-}
-
-void EnemiesManager::OnDisable() {
-  TurnQueue::TurnStepChanged.Leave(this, &EnemiesManager::OnTurnStepChanged);
-  GameModeManager::GameModeChanged.Leave(this, &EnemiesManager::OnGameModeChanged);
 }
 
 const char* EnemiesManager::LaneLayer(float y) {

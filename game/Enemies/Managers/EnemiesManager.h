@@ -84,7 +84,6 @@ class EnemiesManager : public Singleton<EnemiesManager> {
  protected:
   void OnAwake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Routine WaveWalkInDelay();
