@@ -29,16 +29,11 @@ void Player::Awake() {
   _health = GetComponent<Health>();
   _health->SetMaxHealth(std::max(0, stats.GetMaxHealth()));
   _health->SetCurrentHealth(DataManager::GetInt(SaveKeys::runHealth, stats.GetMaxHealth()));
-  PlayerStatsManager::MaxHealthUpdated.Join(this, &Player::OnMaxHealthUpdated);
+  _subscriptions.push_back(PlayerStatsManager::MaxHealthUpdated.Subscribe(this, &Player::OnMaxHealthUpdated));
   _defence = GetComponent<Defence>();
   _defence->SetCurrentDefence(stats.GetDefence());
   _defence->fullDefence = false;
-  PlayerStatsManager::DefenceUpdated.Join(this, &Player::OnDefenceUpdated);
-}
-
-void Player::OnDestroy() {
-  PlayerStatsManager::MaxHealthUpdated.Leave(this, &Player::OnMaxHealthUpdated);
-  PlayerStatsManager::DefenceUpdated.Leave(this, &Player::OnDefenceUpdated);
+  _subscriptions.push_back(PlayerStatsManager::DefenceUpdated.Subscribe(this, &Player::OnDefenceUpdated));
 }
 
 void Player::OnMaxHealthUpdated(int maxHealth) {

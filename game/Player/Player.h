@@ -20,8 +20,11 @@
 //
 // Needs Health and Defence on its object and a live PlayerStatsManager (else the creation step
 // fails with engine::MissingReference). `arrowPivot` is where the hero's arrows start.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 
@@ -38,7 +41,6 @@ class Player : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnMaxHealthUpdated(int maxHealth);
@@ -46,6 +48,7 @@ class Player : public engine::Behaviour {
 
   engine::Ref<Health> _health;
   engine::Ref<Defence> _defence;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

@@ -36,21 +36,12 @@ void AnalyticsManager::AddServices() {
 }
 
 void AnalyticsManager::SubscribeToEvents() {
-  GameStateManager::GameStateChanged.Join(this, &AnalyticsManager::OnGameStateChanged);
-  GameStateManager::GameResultChanged.Join(this, &AnalyticsManager::OnGameResultChanged);
-  ChapterManager::DayChanged.Join(this, &AnalyticsManager::OnDayChanged);
-  PlayerStatsManager::MaxHealthPermanentlyUpgraded.Join(this, &AnalyticsManager::OnMaxHealthUpgraded);
-  PlayerStatsManager::DamagePermanentlyUpgraded.Join(this, &AnalyticsManager::OnDamageUpgraded);
-  PlayerStatsManager::DefencePermanentlyUpgraded.Join(this, &AnalyticsManager::OnDefenceUpgraded);
-}
-
-void AnalyticsManager::OnDestroy() {
-  GameStateManager::GameStateChanged.Leave(this, &AnalyticsManager::OnGameStateChanged);
-  GameStateManager::GameResultChanged.Leave(this, &AnalyticsManager::OnGameResultChanged);
-  ChapterManager::DayChanged.Leave(this, &AnalyticsManager::OnDayChanged);
-  PlayerStatsManager::MaxHealthPermanentlyUpgraded.Leave(this, &AnalyticsManager::OnMaxHealthUpgraded);
-  PlayerStatsManager::DamagePermanentlyUpgraded.Leave(this, &AnalyticsManager::OnDamageUpgraded);
-  PlayerStatsManager::DefencePermanentlyUpgraded.Leave(this, &AnalyticsManager::OnDefenceUpgraded);
+  _subscriptions.push_back(GameStateManager::GameStateChanged.Subscribe(this, &AnalyticsManager::OnGameStateChanged));
+  _subscriptions.push_back(GameStateManager::GameResultChanged.Subscribe(this, &AnalyticsManager::OnGameResultChanged));
+  _subscriptions.push_back(ChapterManager::DayChanged.Subscribe(this, &AnalyticsManager::OnDayChanged));
+  _subscriptions.push_back(PlayerStatsManager::MaxHealthPermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnMaxHealthUpgraded));
+  _subscriptions.push_back(PlayerStatsManager::DamagePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDamageUpgraded));
+  _subscriptions.push_back(PlayerStatsManager::DefencePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDefenceUpgraded));
 }
 
 template <typename Send>

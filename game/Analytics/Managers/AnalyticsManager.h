@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/Analytics/Services/IAnalyticsService.h"
 #include "game/GameState/GameState.h"
@@ -34,7 +35,6 @@ class AnalyticsManager : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnGameStateChanged(GameState state, GameState previous);
@@ -49,6 +49,7 @@ class AnalyticsManager : public engine::Behaviour {
   void Deliver(const char* what, Send send);
 
   std::vector<std::unique_ptr<IAnalyticsService>> _analyticsServices;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

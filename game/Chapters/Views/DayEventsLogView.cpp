@@ -48,17 +48,14 @@ bool DayEventsLogView::IsArena() { return ArenaModeManager::instance && ArenaMod
 void DayEventsLogView::Awake() {
   _spawnedLogs.reserve(10);
   _scrollRect = GetComponentInChildren<engine::ScrollRect>(true);
-  GameStateManager::GameStateChanged.Join(this, &DayEventsLogView::OnGameStateChanged);
-  ChapterManager::DayEventChanged.Join(this, &DayEventsLogView::OnDayEventChanged);
-  EnemiesManager::CombatWon.Join(this, &DayEventsLogView::OnCombatWon);
+  _subscriptions.push_back(GameStateManager::GameStateChanged.Subscribe(this, &DayEventsLogView::OnGameStateChanged));
+  _subscriptions.push_back(ChapterManager::DayEventChanged.Subscribe(this, &DayEventsLogView::OnDayEventChanged));
+  _subscriptions.push_back(EnemiesManager::CombatWon.Subscribe(this, &DayEventsLogView::OnCombatWon));
   HideWinViews();
   if (!IsArena()) ChapterRestartCheck();
 }
 
 void DayEventsLogView::OnDestroy() {
-  GameStateManager::GameStateChanged.Leave(this, &DayEventsLogView::OnGameStateChanged);
-  ChapterManager::DayEventChanged.Leave(this, &DayEventsLogView::OnDayEventChanged);
-  EnemiesManager::CombatWon.Leave(this, &DayEventsLogView::OnCombatWon);
   _winHide.Kill();
 }
 

@@ -37,6 +37,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
 #include "game/Chapters/Views/EventRewardLogView.h"
@@ -110,6 +111,7 @@ class DayEventsLogView : public engine::Behaviour {
   engine::Tween _winHide;
   bool _picking = false;
   std::vector<GameState> _statesDuringPick;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

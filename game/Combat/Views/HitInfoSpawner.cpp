@@ -31,12 +31,10 @@ void HitInfoSpawner::OnEnable() {
     SetEnabled(false);
     return;
   }
-  _myHealth->DamageReceived.Join(this, &HitInfoSpawner::OnDamageReceived);
+  _enabledSubscriptions.push_back(_myHealth->DamageReceived.Subscribe(this, &HitInfoSpawner::OnDamageReceived));
 }
 
-void HitInfoSpawner::OnDisable() {
-  if (_myHealth) _myHealth->DamageReceived.Leave(this, &HitInfoSpawner::OnDamageReceived);
-}
+void HitInfoSpawner::OnDisable() { _enabledSubscriptions.clear(); }
 
 void HitInfoSpawner::OnCriticalHit(Enemy* enemy, int dmg) {
   Enemy* mine = GetComponentInParent<Enemy>();

@@ -13,8 +13,11 @@
 // - OnDamageReceived(dmg): skipped once after a critical number; otherwise a pooled copy of
 //   `_hitInfoEffect` at the spawner's world position animates `dmg`. So a blocked or dodged hit
 //   shows 0, a hit shows the damage dealt (12 on 5 hit points left shows 12), a heal shows nothing.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace Game {
@@ -42,6 +45,7 @@ class HitInfoSpawner : public engine::Behaviour {
   engine::Ref<HitInfoEffect> _critInfoEffect;
   engine::Ref<Health> _myHealth;
   bool _critHit = false;
+  std::vector<engine::Subscription> _enabledSubscriptions;  // joined in OnEnable, left in OnDisable
 };
 
 }  // namespace Game

@@ -21,14 +21,12 @@ void CurrencyLabel::Describe(engine::Fields<CurrencyLabel> f) {
 
 void CurrencyLabel::Awake() {
   _text = GetComponent<engine::Text>();
-  CurrencyManager::CurrencyChanged.Join(this, &CurrencyLabel::OnCurrencyChanged);
+  _subscriptions.push_back(CurrencyManager::CurrencyChanged.Subscribe(this, &CurrencyLabel::OnCurrencyChanged));
   if (CurrencyManager::instance) {
     _currentAmount = CurrencyManager::instance->GetAmount(*_config);
     Show(_currentAmount);
   }
 }
-
-void CurrencyLabel::OnDestroy() { CurrencyManager::CurrencyChanged.Leave(this, &CurrencyLabel::OnCurrencyChanged); }
 
 void CurrencyLabel::OnCurrencyChanged(const CurrencyTypeConfig& currency, int amount) {
   if (&currency == _config.get()) Show(amount);

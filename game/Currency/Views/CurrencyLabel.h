@@ -11,8 +11,11 @@
 // `newAmount` over `_animationTime` s, writing each value to `_currentAmount` and the text (a
 // running count is completed first), and punches the label's scale by `_animationStrength` on all
 // axes over the same time (10 vibrations, elasticity 1), completing running transform tweens.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
 
@@ -33,7 +36,6 @@ class CurrencyLabel : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnCurrencyChanged(const CurrencyTypeConfig& currency, int amount);
@@ -45,6 +47,7 @@ class CurrencyLabel : public engine::Behaviour {
   float _animationStrength = 0.2f;
   float _animationTime = 0.5f;
   engine::Tween _textTween;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

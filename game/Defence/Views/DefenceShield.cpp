@@ -24,13 +24,11 @@ void DefenceShield::OnEnable() {
     engine::Log::Warning("DefenceShield '{}': no Defence on its object or its parents", name());
     return;
   }
-  _myDefence->DefenceChanged.Join(this, &DefenceShield::OnDefenceChanged);
+  _enabledSubscriptions.push_back(_myDefence->DefenceChanged.Subscribe(this, &DefenceShield::OnDefenceChanged));
   OnDefenceChanged(_myDefence->currentDefence());
 }
 
-void DefenceShield::OnDisable() {
-  if (_myDefence) _myDefence->DefenceChanged.Leave(this, &DefenceShield::OnDefenceChanged);
-}
+void DefenceShield::OnDisable() { _enabledSubscriptions.clear(); }
 
 void DefenceShield::OnDefenceChanged(int defence) {
   _text->text = std::to_string(defence);

@@ -10,9 +10,12 @@
 //    each axis over 0.5 s (10 vibrations, elasticity 1); otherwise (the shield comes up from
 //    nothing) its scale is set to 1 and tweened in from 0 over 0.5 s with OutBack;
 // 5. d becomes the value shown last (0 when the view is created; kept across enablings).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -41,6 +44,7 @@ class DefenceShield : public engine::Behaviour {
   engine::Ref<engine::GameObject> _view;
   engine::Ref<Defence> _myDefence;
   int _previousDefence = 0;
+  std::vector<engine::Subscription> _enabledSubscriptions;  // joined in OnEnable, left in OnDisable
 };
 
 }  // namespace Game

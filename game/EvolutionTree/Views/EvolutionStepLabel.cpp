@@ -24,13 +24,11 @@ void EvolutionStepLabel::Awake() {
 
 void EvolutionStepLabel::OnEnable() {
   _text = GetComponent<engine::Text>();
-  engine::Localization::Get().LanguageChanged.Join(this, &EvolutionStepLabel::OnLanguageChanged);
+  _enabledSubscriptions.push_back(engine::Localization::Get().LanguageChanged.Subscribe(this, &EvolutionStepLabel::OnLanguageChanged));
   OnEvolutionStep(DataManager::GetInt(SaveKeys::evolutionStep, 0));
 }
 
-void EvolutionStepLabel::OnDisable() {
-  engine::Localization::Get().LanguageChanged.Leave(this, &EvolutionStepLabel::OnLanguageChanged);
-}
+void EvolutionStepLabel::OnDisable() { _enabledSubscriptions.clear(); }
 
 void EvolutionStepLabel::OnEvolutionStep(int id) {
   _id = id;

@@ -7,8 +7,11 @@
 // remembers `id` and shows the translation of that rank's term of `_evolutionTreeConfig`; a
 // language change shows the remembered rank again. A rank beyond the config shows the last rank
 // (the panel reports such a saved rank); a config without ranks shows nothing.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -36,6 +39,7 @@ class EvolutionStepLabel : public engine::Behaviour {
   engine::Ref<EvolutionTreeConfig> _evolutionTreeConfig;
   engine::Ref<engine::Text> _text;
   int _id = 0;
+  std::vector<engine::Subscription> _enabledSubscriptions;  // joined in OnEnable, left in OnDisable
 };
 
 }  // namespace Game

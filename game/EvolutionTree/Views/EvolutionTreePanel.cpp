@@ -71,17 +71,13 @@ void EvolutionTreePanel::Awake() {
   _maxHealthButton->GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreePanel::OnMaxHealthButtonClick);
   _damageButton->GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreePanel::OnDamageButtonClick);
   _defenceButton->GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreePanel::OnDefenceButtonClick);
-  CurrencyManager::CurrencyChanged.Join(this, &EvolutionTreePanel::OnCurrencyChanged);
+  _subscriptions.push_back(CurrencyManager::CurrencyChanged.Subscribe(this, &EvolutionTreePanel::OnCurrencyChanged));
 }
 
 void EvolutionTreePanel::OnEnable() {
   RefreshEvolutionProgress();
   RefreshButtons();
   if (_levelUpFX) _levelUpFX->SetActive(false);
-}
-
-void EvolutionTreePanel::OnDestroy() {
-  CurrencyManager::CurrencyChanged.Leave(this, &EvolutionTreePanel::OnCurrencyChanged);
 }
 
 void EvolutionTreePanel::LoadEvolution() {

@@ -33,11 +33,14 @@
 // CurrencyChanged (left when destroyed), so the buttons and the icon follow the balance from then
 // on, shown or not. Each enabling refreshes the rank and the buttons and switches the panel's
 // effect off. A config without ranks is logged; the panel then does nothing.
+#include <vector>
+
 #include <array>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/Menu/Views/BasePanel.h"
 
@@ -78,7 +81,6 @@ class EvolutionTreePanel : public BasePanel {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   struct Track;
@@ -109,6 +111,7 @@ class EvolutionTreePanel : public BasePanel {
   int _damageLevel = -1;
   int _defenceLevel = -1;
   int _evolutionLevelSum = 0;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

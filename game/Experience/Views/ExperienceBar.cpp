@@ -16,14 +16,9 @@ void ExperienceBar::Describe(engine::Fields<ExperienceBar> f) {
 }
 
 void ExperienceBar::Awake() {
-  ExperienceManager::ExperienceChanged.Join(this, &ExperienceBar::OnExperienceChanged);
-  ExperienceManager::ExperienceLevelChanged.Join(this, &ExperienceBar::OnExperienceLevelChanged);
+  _subscriptions.push_back(ExperienceManager::ExperienceChanged.Subscribe(this, &ExperienceBar::OnExperienceChanged));
+  _subscriptions.push_back(ExperienceManager::ExperienceLevelChanged.Subscribe(this, &ExperienceBar::OnExperienceLevelChanged));
   if (ExperienceManager::instance) Fill(ExperienceManager::instance->experience(), true);
-}
-
-void ExperienceBar::OnDestroy() {
-  ExperienceManager::ExperienceChanged.Leave(this, &ExperienceBar::OnExperienceChanged);
-  ExperienceManager::ExperienceLevelChanged.Leave(this, &ExperienceBar::OnExperienceLevelChanged);
 }
 
 void ExperienceBar::OnExperienceChanged(int total) { Fill(total, false); }

@@ -13,8 +13,11 @@
 // ExperienceChanged(total) fills animated for total; ExperienceLevelChanged fills at once for
 // experience 0 (which empties the bar above level 0). At creation it joins both and, when the
 // manager exists, fills at once for the current experience; it leaves both at destruction.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
 
@@ -34,7 +37,6 @@ class ExperienceBar : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnExperienceChanged(int total);
@@ -42,6 +44,7 @@ class ExperienceBar : public engine::Behaviour {
 
   float _fillSpeed = 1;
   engine::Tween _fillTween;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

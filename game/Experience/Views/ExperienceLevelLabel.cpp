@@ -15,12 +15,8 @@ void ExperienceLevelLabel::Describe(engine::Fields<ExperienceLevelLabel> f) {
 
 void ExperienceLevelLabel::Awake() {
   _text = GetComponent<engine::Text>();
-  ExperienceManager::ExperienceLevelChanged.Join(this, &ExperienceLevelLabel::OnExperienceLevelChanged);
+  _subscriptions.push_back(ExperienceManager::ExperienceLevelChanged.Subscribe(this, &ExperienceLevelLabel::OnExperienceLevelChanged));
   if (ExperienceManager::instance) OnExperienceLevelChanged(ExperienceManager::instance->level());
-}
-
-void ExperienceLevelLabel::OnDestroy() {
-  ExperienceManager::ExperienceLevelChanged.Leave(this, &ExperienceLevelLabel::OnExperienceLevelChanged);
 }
 
 void ExperienceLevelLabel::OnExperienceLevelChanged(int level) {

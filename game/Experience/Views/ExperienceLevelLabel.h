@@ -5,8 +5,11 @@
 //
 // At creation it takes its own Text, joins ExperienceManager::ExperienceLevelChanged and, when the
 // manager exists, shows its level; it updates on each notification and leaves at destruction.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/i18n/LocalizedString.h"
 
@@ -24,12 +27,12 @@ class ExperienceLevelLabel : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnExperienceLevelChanged(int level);
 
   engine::Ref<engine::Text> _text;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

@@ -27,16 +27,11 @@ void LevelUpPanel::Describe(engine::Fields<LevelUpPanel> f) {
 void LevelUpPanel::Awake() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   MirovanExtensionMethods::SetActive(*_canvasGroup, false);
-  ExperienceManager::ExperienceLevelChanged.Join(this, &LevelUpPanel::OnExperienceLevelChanged);
-  PlayerManager::NewPlayerSpawned.Join(this, &LevelUpPanel::OnNewPlayerSpawned);
+  _subscriptions.push_back(ExperienceManager::ExperienceLevelChanged.Subscribe(this, &LevelUpPanel::OnExperienceLevelChanged));
+  _subscriptions.push_back(PlayerManager::NewPlayerSpawned.Subscribe(this, &LevelUpPanel::OnNewPlayerSpawned));
 }
 
 void LevelUpPanel::OnEnable() { _newLevelsCount = 0; }
-
-void LevelUpPanel::OnDestroy() {
-  ExperienceManager::ExperienceLevelChanged.Leave(this, &LevelUpPanel::OnExperienceLevelChanged);
-  PlayerManager::NewPlayerSpawned.Leave(this, &LevelUpPanel::OnNewPlayerSpawned);
-}
 
 bool LevelUpPanel::IsOpen() const { return _canvasGroup && _canvasGroup->interactable; }
 

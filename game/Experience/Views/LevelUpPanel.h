@@ -18,8 +18,11 @@
 // - Picks that waited when the game stopped: each level above 0 earns one pick, so when the hero
 //   enters gameplay (NewPlayerSpawned) with the popup closed, the picks still owed — the run's
 //   level minus the owned perks — are queued again and the oldest is opened.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 
@@ -46,7 +49,6 @@ class LevelUpPanel : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void OnExperienceLevelChanged(int level);
@@ -59,6 +61,7 @@ class LevelUpPanel : public engine::Behaviour {
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   int _newLevelsCount = 0;
   int _currentLevel = 0;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

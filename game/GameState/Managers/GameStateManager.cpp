@@ -8,11 +8,9 @@ ENGINE_REGISTER(Game::GameStateManager);
 namespace Game {
 
 void GameStateManager::OnAwake() {
-  GameLoader::GameLoaded.Join(this, &GameStateManager::OnGameLoaded);
+  _subscriptions.push_back(GameLoader::GameLoaded.Subscribe(this, &GameStateManager::OnGameLoaded));
   SetStatus(Status::Ready);
 }
-
-void GameStateManager::OnDestroy() { GameLoader::GameLoaded.Leave(this, &GameStateManager::OnGameLoaded); }
 
 void GameStateManager::ChangeState(GameState newState) {
   _previousGameState = _currentGameState;

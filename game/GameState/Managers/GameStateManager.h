@@ -13,7 +13,10 @@
 // Events are raised synchronously inside the changing call, listeners in the order they joined; a
 // listener that changes the state from its handler starts a nested pass before the outer pass
 // reaches the remaining listeners (which then receive the older values).
+#include <vector>
+
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "game/GameState/GameState.h"
 #include "game/Utils/Singleton.h"
 
@@ -34,7 +37,6 @@ class GameStateManager : public Singleton<GameStateManager> {
 
  protected:
   void OnAwake() override;
-  void OnDestroy() override;
 
  private:
   void OnGameLoaded();
@@ -42,6 +44,7 @@ class GameStateManager : public Singleton<GameStateManager> {
   GameState _currentGameState = GameState::None;
   GameState _previousGameState = GameState::None;
   GameResult _currentGameResult = GameResult::None;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

@@ -12,11 +12,7 @@ void EnableOnGameResult::Describe(engine::Fields<EnableOnGameResult> f) {
 }
 
 void EnableOnGameResult::Awake() {
-  GameStateManager::GameResultChanged.Join(this, &EnableOnGameResult::OnGameResultChanged);
-}
-
-void EnableOnGameResult::OnDestroy() {
-  GameStateManager::GameResultChanged.Leave(this, &EnableOnGameResult::OnGameResultChanged);
+  _subscriptions.push_back(GameStateManager::GameResultChanged.Subscribe(this, &EnableOnGameResult::OnGameResultChanged));
 }
 
 void EnableOnGameResult::OnGameResultChanged(GameResult result) { gameObject()->SetActive(result == gameResult); }

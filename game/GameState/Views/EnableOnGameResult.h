@@ -6,7 +6,10 @@
 // listening while its object is inactive; on each result it activates its object exactly when the
 // result equals `gameResult`. It does not apply the current result at creation. Author its object
 // active: the creation step of an object authored inactive runs only at its first activation.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/GameState/GameState.h"
 
@@ -20,10 +23,10 @@ class EnableOnGameResult : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnGameResultChanged(GameResult result);
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

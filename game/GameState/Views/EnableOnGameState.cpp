@@ -12,12 +12,8 @@ namespace Game {
 void EnableOnGameState::Describe(engine::Fields<EnableOnGameState> f) { f.Add("states", &EnableOnGameState::states); }
 
 void EnableOnGameState::Awake() {
-  GameStateManager::GameStateChanged.Join(this, &EnableOnGameState::OnGameStateChanged);
+  _subscriptions.push_back(GameStateManager::GameStateChanged.Subscribe(this, &EnableOnGameState::OnGameStateChanged));
   if (GameStateManager::instance) Apply(GameStateManager::instance->currentGameState());
-}
-
-void EnableOnGameState::OnDestroy() {
-  GameStateManager::GameStateChanged.Leave(this, &EnableOnGameState::OnGameStateChanged);
 }
 
 void EnableOnGameState::OnGameStateChanged(GameState newState, GameState) { Apply(newState); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/GameState/GameState.h"
 
@@ -21,11 +22,11 @@ class EnableOnGameState : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnGameStateChanged(GameState newState, GameState previousState);
   void Apply(GameState state);
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

@@ -23,16 +23,12 @@ void HealthBar::OnEnable() {
     engine::Log::Warning("HealthBar '{}': no Health on its object or its parents", name());
     return;
   }
-  _myHealth->HealthChanged.Join(this, &HealthBar::OnHealthChanged);
-  _myHealth->MaxHealthChanged.Join(this, &HealthBar::OnMaxHealthChanged);
+  _enabledSubscriptions.push_back(_myHealth->HealthChanged.Subscribe(this, &HealthBar::OnHealthChanged));
+  _enabledSubscriptions.push_back(_myHealth->MaxHealthChanged.Subscribe(this, &HealthBar::OnMaxHealthChanged));
   Show(_myHealth->currentHealth(), _myHealth->maxHealth());
 }
 
-void HealthBar::OnDisable() {
-  if (!_myHealth) return;
-  _myHealth->HealthChanged.Leave(this, &HealthBar::OnHealthChanged);
-  _myHealth->MaxHealthChanged.Leave(this, &HealthBar::OnMaxHealthChanged);
-}
+void HealthBar::OnDisable() { _enabledSubscriptions.clear(); }
 
 void HealthBar::OnHealthChanged(int health) { Show(health, _myHealth->maxHealth()); }
 

@@ -6,10 +6,13 @@
 // and when enabled: fill = current / maximum (a float division, kept within 0..1; an empty bar
 // when the maximum is 0) and the current hit points in plain decimal digits. Without a Health
 // above it the view shows nothing and logs once per enabling.
+#include <vector>
+
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -37,6 +40,7 @@ class HealthBar : public engine::Behaviour {
   engine::Ref<engine::Image> _slider;
   engine::Ref<engine::Text> _text;
   engine::Ref<Health> _myHealth;
+  std::vector<engine::Subscription> _enabledSubscriptions;  // joined in OnEnable, left in OnDisable
 };
 
 }  // namespace Game

@@ -16,12 +16,10 @@ void SimpleDeathView::Awake() { _health = GetComponent<Health>(); }
 
 void SimpleDeathView::OnEnable() {
   ShowAlive(true);
-  _health->HealthChanged.Join(this, &SimpleDeathView::OnHealthChanged);
+  _enabledSubscriptions.push_back(_health->HealthChanged.Subscribe(this, &SimpleDeathView::OnHealthChanged));
 }
 
-void SimpleDeathView::OnDisable() {
-  if (_health) _health->HealthChanged.Leave(this, &SimpleDeathView::OnHealthChanged);
-}
+void SimpleDeathView::OnDisable() { _enabledSubscriptions.clear(); }
 
 void SimpleDeathView::OnHealthChanged(int health) {
   if (health <= 0) ShowAlive(false);

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace Game {
@@ -33,6 +34,7 @@ class SimpleDeathView : public engine::Behaviour {
   void ShowAlive(bool alive);
 
   engine::Ref<Health> _health;
+  std::vector<engine::Subscription> _enabledSubscriptions;  // joined in OnEnable, left in OnDisable
 };
 
 }  // namespace Game

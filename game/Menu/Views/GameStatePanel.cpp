@@ -12,14 +12,10 @@ void GameStatePanel::Describe(engine::Fields<GameStatePanel> f) { f.Add("_gameSt
 
 void GameStatePanel::Awake() {
   _myPanel = GetComponent<BasePanel>();
-  GameStateManager::GameStateChanged.Join(this, &GameStatePanel::OnGameStateChanged);
+  _subscriptions.push_back(GameStateManager::GameStateChanged.Subscribe(this, &GameStatePanel::OnGameStateChanged));
   if (GameStateManager::instance) {
     _myPanel->SetEnabled(GameStateManager::instance->currentGameState() == _gameState, false);
   }
-}
-
-void GameStatePanel::OnDestroy() {
-  GameStateManager::GameStateChanged.Leave(this, &GameStatePanel::OnGameStateChanged);
 }
 
 void GameStatePanel::OnGameStateChanged(GameState newState, GameState) {

@@ -6,8 +6,11 @@
 // so it keeps listening while its panel is hidden) and, when the state manager exists, applies
 // the current state at once; every change then calls SetEnabled(newState == _gameState, false).
 // Author its object active: a hidden object runs no creation step.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/GameState/GameState.h"
 
@@ -21,13 +24,13 @@ class GameStatePanel : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnGameStateChanged(GameState newState, GameState previousState);
 
   GameState _gameState = GameState::None;
   engine::Ref<BasePanel> _myPanel;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

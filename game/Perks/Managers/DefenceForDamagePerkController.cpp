@@ -11,22 +11,13 @@ ENGINE_REGISTER(Game::DefenceForDamagePerkController);
 
 namespace Game {
 
-void DefenceForDamagePerkController::OnEnable() {
-  HeroBonusPerkController::OnEnable();
-  GameModeManager::GameModeChanged.Join(this, &DefenceForDamagePerkController::OnGameModeChanged);
+void DefenceForDamagePerkController::Awake() {
+  HeroBonusPerkController::Awake();
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &DefenceForDamagePerkController::OnGameModeChanged);
 }
 
-void DefenceForDamagePerkController::OnDisable() {
-  GameModeManager::GameModeChanged.Leave(this, &DefenceForDamagePerkController::OnGameModeChanged);
-  HeroBonusPerkController::OnDisable();
-}
-
-void DefenceForDamagePerkController::JoinHero(Health& health) {
-  health.DamageReceived.Join(this, &DefenceForDamagePerkController::OnDamageReceived);
-}
-
-void DefenceForDamagePerkController::LeaveHero(Health& health) {
-  health.DamageReceived.Leave(this, &DefenceForDamagePerkController::OnDamageReceived);
+engine::Subscription DefenceForDamagePerkController::JoinHero(Health& health) {
+  return health.DamageReceived.Subscribe(this, &DefenceForDamagePerkController::OnDamageReceived);
 }
 
 void DefenceForDamagePerkController::UpgradeRun(int amount) { PlayerStatsManager::instance->UpgradeDefence(false, amount); }

@@ -11,22 +11,13 @@ ENGINE_REGISTER(Game::DefenceForHPLostPerkController);
 
 namespace Game {
 
-void DefenceForHPLostPerkController::OnEnable() {
-  HeroBonusPerkController::OnEnable();
-  GameModeManager::GameModeChanged.Join(this, &DefenceForHPLostPerkController::OnGameModeChanged);
+void DefenceForHPLostPerkController::Awake() {
+  HeroBonusPerkController::Awake();
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &DefenceForHPLostPerkController::OnGameModeChanged);
 }
 
-void DefenceForHPLostPerkController::OnDisable() {
-  GameModeManager::GameModeChanged.Leave(this, &DefenceForHPLostPerkController::OnGameModeChanged);
-  HeroBonusPerkController::OnDisable();
-}
-
-void DefenceForHPLostPerkController::JoinHero(Health& health) {
-  health.DamageReceived.Join(this, &DefenceForHPLostPerkController::OnDamageReceived);
-}
-
-void DefenceForHPLostPerkController::LeaveHero(Health& health) {
-  health.DamageReceived.Leave(this, &DefenceForHPLostPerkController::OnDamageReceived);
+engine::Subscription DefenceForHPLostPerkController::JoinHero(Health& health) {
+  return health.DamageReceived.Subscribe(this, &DefenceForHPLostPerkController::OnDamageReceived);
 }
 
 void DefenceForHPLostPerkController::UpgradeRun(int amount) { PlayerStatsManager::instance->UpgradeDefence(false, amount); }

@@ -15,10 +15,8 @@ namespace Game {
 
 class DefenceForHPLostPerkController : public HeroBonusPerkController {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void JoinHero(Health& health) override;
-  void LeaveHero(Health& health) override;
+  void Awake() override;
+  engine::Subscription JoinHero(Health& health) override;
   void UpgradeRun(int amount) override;
   std::string SaveName() const override { return "DefenceForHPLost"; }
 

@@ -11,6 +11,8 @@
 namespace Game {
 
 void HeroBonusPerkController::Awake() {
+  ListenWhileEnabled(PlayerManager::NewPlayerSpawned, &HeroBonusPerkController::OnNewPlayerSpawned);
+  ListenWhileEnabled(PlayerStatsManager::RunCleared, &HeroBonusPerkController::OnRunCleared);
   const int left = DataManager::GetInt(SaveKeys::perkBonusApplied + SaveName(), 0);
   if (left != 0) {
     DataManager::Transaction([&] {
@@ -20,14 +22,7 @@ void HeroBonusPerkController::Awake() {
   }
 }
 
-void HeroBonusPerkController::OnEnable() {
-  PlayerManager::NewPlayerSpawned.Join(this, &HeroBonusPerkController::OnNewPlayerSpawned);
-  PlayerStatsManager::RunCleared.Join(this, &HeroBonusPerkController::OnRunCleared);
-}
-
 void HeroBonusPerkController::OnDisable() {
-  PlayerManager::NewPlayerSpawned.Leave(this, &HeroBonusPerkController::OnNewPlayerSpawned);
-  PlayerStatsManager::RunCleared.Leave(this, &HeroBonusPerkController::OnRunCleared);
   LeaveHeldHero();
   RemoveBonus();
 }
@@ -35,7 +30,7 @@ void HeroBonusPerkController::OnDisable() {
 Health* HeroBonusPerkController::HeroHealth() const { return _player ? _player->GetComponent<Health>() : nullptr; }
 
 void HeroBonusPerkController::LeaveHeldHero() {
-  if (Health* health = HeroHealth()) LeaveHero(*health);
+  _heroHealth.Reset();
   _player = {};
 }
 
@@ -43,7 +38,7 @@ void HeroBonusPerkController::OnNewPlayerSpawned(engine::Ref<Player> newPlayer) 
   RemoveBonus();
   LeaveHeldHero();
   _player = newPlayer;
-  if (Health* health = HeroHealth()) JoinHero(*health);
+  if (Health* health = HeroHealth()) _heroHealth = JoinHero(*health);
 }
 
 void HeroBonusPerkController::OnRunCleared() {

@@ -5,8 +5,8 @@
 // - Following the hero: while enabled it listens to PlayerManager::NewPlayerSpawned. On each, the
 //   bonus still applied is removed (the run stats hold it until the new hero is announced), the
 //   previous hero's health notification is left (when that hero still lives), the new hero is
-//   held by handle and its Health's notification joined (JoinHero / LeaveHero of the derived
-//   controller). When disabled it leaves everything and removes the applied bonus.
+//   held by handle and its Health's notification joined (JoinHero of the derived controller, whose
+//   subscription the base holds). When disabled it leaves everything and removes the applied bonus.
 // - Applying: Apply(n) adds n to the run bonus (UpgradeRun) and to `_bonusApplied`;
 //   RemoveBonus() takes `_bonusApplied` back when it is not 0; both leave `_buffed` to say
 //   whether a bonus is in force.
@@ -21,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 
 namespace Game {
 
@@ -30,11 +31,10 @@ class Player;
 class HeroBonusPerkController : public engine::Behaviour {
  protected:
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
 
-  virtual void JoinHero(Health& health) = 0;
-  virtual void LeaveHero(Health& health) = 0;
+  // Joins the derived controller's handler to the hero's health notification.
+  virtual engine::Subscription JoinHero(Health& health) = 0;
   // Adds `amount` (negative to remove) to the controller's run stat.
   virtual void UpgradeRun(int amount) = 0;
   virtual std::string SaveName() const = 0;
@@ -53,6 +53,8 @@ class HeroBonusPerkController : public engine::Behaviour {
   void OnRunCleared();
   void LeaveHeldHero();
   void SetApplied(int amount);
+
+  engine::Subscription _heroHealth;
 };
 
 }  // namespace Game

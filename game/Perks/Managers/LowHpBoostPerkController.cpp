@@ -14,12 +14,8 @@ void LowHpBoostPerkController::Describe(engine::Fields<LowHpBoostPerkController>
   f.Add("lowHPThreshold", &LowHpBoostPerkController::lowHPThreshold);
 }
 
-void LowHpBoostPerkController::JoinHero(Health& health) {
-  health.HealthChanged.Join(this, &LowHpBoostPerkController::OnHealthChanged);
-}
-
-void LowHpBoostPerkController::LeaveHero(Health& health) {
-  health.HealthChanged.Leave(this, &LowHpBoostPerkController::OnHealthChanged);
+engine::Subscription LowHpBoostPerkController::JoinHero(Health& health) {
+  return health.HealthChanged.Subscribe(this, &LowHpBoostPerkController::OnHealthChanged);
 }
 
 void LowHpBoostPerkController::UpgradeRun(int amount) { PlayerStatsManager::instance->UpgradeDamage(false, amount); }

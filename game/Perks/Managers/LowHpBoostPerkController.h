@@ -20,8 +20,7 @@ class LowHpBoostPerkController : public HeroBonusPerkController {
   static void Describe(engine::Fields<LowHpBoostPerkController> f);
 
  protected:
-  void JoinHero(Health& health) override;
-  void LeaveHero(Health& health) override;
+  engine::Subscription JoinHero(Health& health) override;
   void UpgradeRun(int amount) override;
   std::string SaveName() const override { return "LowHpBoost"; }
 

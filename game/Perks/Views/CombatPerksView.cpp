@@ -24,17 +24,12 @@ void CombatPerksView::Describe(engine::Fields<CombatPerksView> f) {
 }
 
 void CombatPerksView::Awake() {
-  PerkManager::PerkAdded.Join(this, &CombatPerksView::OnPerkAdded);
-  GameStateManager::GameStateChanged.Join(this, &CombatPerksView::OnGameStateChanged);
+  _subscriptions.push_back(PerkManager::PerkAdded.Subscribe(this, &CombatPerksView::OnPerkAdded));
+  _subscriptions.push_back(GameStateManager::GameStateChanged.Subscribe(this, &CombatPerksView::OnGameStateChanged));
   if (PerkManager::instance) {
     for (const PerkConfig* perk : PerkManager::instance->perksOwned) AddIcon(*perk);
   }
   tooltip->transform()->SetLocalScale(engine::Vector3::zero());
-}
-
-void CombatPerksView::OnDestroy() {
-  PerkManager::PerkAdded.Leave(this, &CombatPerksView::OnPerkAdded);
-  GameStateManager::GameStateChanged.Leave(this, &CombatPerksView::OnGameStateChanged);
 }
 
 void CombatPerksView::AddIcon(const PerkConfig& perk) {

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 #include "game/GameState/GameState.h"
@@ -40,7 +41,6 @@ class CombatPerksView : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnPerkAdded(const PerkConfig& perk);
@@ -48,6 +48,7 @@ class CombatPerksView : public engine::Behaviour {
   void AddIcon(const PerkConfig& perk);
 
   std::vector<engine::Ref<CombatPerkButton>> _buttons;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

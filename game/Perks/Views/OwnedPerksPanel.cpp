@@ -18,17 +18,12 @@ void OwnedPerksPanel::Describe(engine::Fields<OwnedPerksPanel> f) {
 }
 
 void OwnedPerksPanel::Awake() {
-  PerkManager::PerkAdded.Join(this, &OwnedPerksPanel::OnPerkAdded);
-  GameStateManager::GameStateChanged.Join(this, &OwnedPerksPanel::OnGameStateChanged);
+  _subscriptions.push_back(PerkManager::PerkAdded.Subscribe(this, &OwnedPerksPanel::OnPerkAdded));
+  _subscriptions.push_back(GameStateManager::GameStateChanged.Subscribe(this, &OwnedPerksPanel::OnGameStateChanged));
   if (PerkManager::instance) {
     for (const PerkConfig* perk : PerkManager::instance->perksOwned) AddCard(*perk);
   }
   gameObject()->SetActive(false);
-}
-
-void OwnedPerksPanel::OnDestroy() {
-  PerkManager::PerkAdded.Leave(this, &OwnedPerksPanel::OnPerkAdded);
-  GameStateManager::GameStateChanged.Leave(this, &OwnedPerksPanel::OnGameStateChanged);
 }
 
 void OwnedPerksPanel::AddCard(const PerkConfig& perk) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 #include "game/GameState/GameState.h"
@@ -32,7 +33,6 @@ class OwnedPerksPanel : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnPerkAdded(const PerkConfig& perk);
@@ -41,6 +41,7 @@ class OwnedPerksPanel : public engine::Behaviour {
   void Rebuild();
 
   std::vector<engine::Ref<PerkPickButton>> _buttons;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

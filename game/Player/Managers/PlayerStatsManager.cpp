@@ -28,11 +28,7 @@ void PlayerStatsManager::OnAwake() {
   _defenceRunBonus = DataManager::GetInt(SaveKeys::statsDefenceRun, 0);
   _defencePermanentBonus = DataManager::GetInt(SaveKeys::statsDefencePermanent, 0);
   SetStatus(Status::Ready);
-  PlayableCharactersManager::PlayableCharacterChanged.Join(this, &PlayerStatsManager::OnPlayableCharacterChanged);
-}
-
-void PlayerStatsManager::OnDestroy() {
-  PlayableCharactersManager::PlayableCharacterChanged.Leave(this, &PlayerStatsManager::OnPlayableCharacterChanged);
+  _subscriptions.push_back(PlayableCharactersManager::PlayableCharacterChanged.Subscribe(this, &PlayerStatsManager::OnPlayableCharacterChanged));
 }
 
 const PlayableCharacter& PlayerStatsManager::Hero() const {

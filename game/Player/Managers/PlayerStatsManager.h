@@ -26,7 +26,10 @@
 //
 // Creation step: loads the six bonuses (default 0, no notification), becomes Ready, then joins
 // PlayableCharacterChanged until it is destroyed. Create it after PlayableCharactersManager.
+#include <vector>
+
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "game/PlayableCharacters/Config/PlayableCharacter.h"
 #include "game/Utils/Singleton.h"
 
@@ -65,7 +68,6 @@ class PlayerStatsManager : public Singleton<PlayerStatsManager> {
 
  protected:
   void OnAwake() override;
-  void OnDestroy() override;
 
  private:
   using Getter = int (PlayerStatsManager::*)() const;
@@ -82,6 +84,7 @@ class PlayerStatsManager : public Singleton<PlayerStatsManager> {
   int _damagePermanentBonus = 0;
   int _defenceRunBonus = 0;
   int _defencePermanentBonus = 0;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

@@ -52,7 +52,7 @@ void PlayerAnimator::OnEnable() {
   FindAnimator();
   _myHealth = GetComponent<Health>();
   if (_myHealth) {
-    _myHealth->HealthChanged.Join(this, &PlayerAnimator::OnHealthChanged);
+    _enabledSubscriptions.push_back(_myHealth->HealthChanged.Subscribe(this, &PlayerAnimator::OnHealthChanged));
     _lastHealth = _myHealth->currentHealth();
   }
   KillFades();
@@ -64,9 +64,7 @@ void PlayerAnimator::OnEnable() {
   StopIfBlocked();
 }
 
-void PlayerAnimator::OnDisable() {
-  if (_myHealth) _myHealth->HealthChanged.Leave(this, &PlayerAnimator::OnHealthChanged);
-}
+void PlayerAnimator::OnDisable() { _enabledSubscriptions.clear(); }
 
 void PlayerAnimator::RestartPlayer() {
   FindAnimator();

@@ -30,6 +30,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
@@ -101,6 +102,7 @@ class PlayerAnimator : public engine::Behaviour {
   std::vector<engine::Tween> _fades;
 
   int _walkId, _runId, _attackId, _meleeId, _getHitId, _deadId;
+  std::vector<engine::Subscription> _enabledSubscriptions;  // joined in OnEnable, left in OnDisable
 };
 
 }  // namespace Game

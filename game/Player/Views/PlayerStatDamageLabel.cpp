@@ -8,12 +8,8 @@ ENGINE_REGISTER(Game::PlayerStatDamageLabel);
 namespace Game {
 
 void PlayerStatDamageLabel::Awake() {
-  PlayerStatsManager::DamageUpdated.Join(this, &PlayerStatDamageLabel::OnDamageUpdated);
+  _subscriptions.push_back(PlayerStatsManager::DamageUpdated.Subscribe(this, &PlayerStatDamageLabel::OnDamageUpdated));
   if (PlayerStatsManager::instance) Show(PlayerStatsManager::instance->GetDamage());
-}
-
-void PlayerStatDamageLabel::OnDestroy() {
-  PlayerStatsManager::DamageUpdated.Leave(this, &PlayerStatDamageLabel::OnDamageUpdated);
 }
 
 }  // namespace Game

@@ -3,6 +3,9 @@
 // pulse on every change (PlayerStatLabel). It follows DamageUpdated for its whole life, enabled
 // or not: it joins at creation (showing the current total at once when the stats manager exists)
 // and leaves when destroyed.
+#include <vector>
+
+#include "engine/core/Subscription.h"
 #include "game/Player/Views/PlayerStatLabel.h"
 
 namespace Game {
@@ -13,10 +16,10 @@ class PlayerStatDamageLabel : public PlayerStatLabel {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnDamageUpdated(int value) { Show(value); }
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

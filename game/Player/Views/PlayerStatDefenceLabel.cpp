@@ -8,12 +8,8 @@ ENGINE_REGISTER(Game::PlayerStatDefenceLabel);
 namespace Game {
 
 void PlayerStatDefenceLabel::Awake() {
-  PlayerStatsManager::DefenceUpdated.Join(this, &PlayerStatDefenceLabel::OnDefenceUpdated);
+  _subscriptions.push_back(PlayerStatsManager::DefenceUpdated.Subscribe(this, &PlayerStatDefenceLabel::OnDefenceUpdated));
   if (PlayerStatsManager::instance) Show(PlayerStatsManager::instance->GetDefence());
-}
-
-void PlayerStatDefenceLabel::OnDestroy() {
-  PlayerStatsManager::DefenceUpdated.Leave(this, &PlayerStatDefenceLabel::OnDefenceUpdated);
 }
 
 }  // namespace Game

@@ -32,14 +32,13 @@ std::string PlayerStatHealthBar::Percentage(int current, int maximum) {
 }
 
 void PlayerStatHealthBar::Awake() {
-  PlayerManager::NewPlayerSpawned.Join(this, &PlayerStatHealthBar::OnNewPlayerSpawned);
+  _subscriptions.push_back(PlayerManager::NewPlayerSpawned.Subscribe(this, &PlayerStatHealthBar::OnNewPlayerSpawned));
   if (PlayerManager::instance) {
     if (engine::Ref<Player> player = PlayerManager::instance->GetPlayer()) TakePlayer(*player);
   }
 }
 
 void PlayerStatHealthBar::OnDestroy() {
-  PlayerManager::NewPlayerSpawned.Leave(this, &PlayerStatHealthBar::OnNewPlayerSpawned);
   Follow(false);
 }
 

@@ -14,10 +14,13 @@
 // second from where it stands; `_text` = "c/m"; `_percentageText` = c / m x 100 in single
 // precision, rounded (ties to even), then "%" (45 of 120 reads 38%, 1 of 8 reads 12%). A maximum
 // of 0 or less shows an empty bar and "0%". Both texts pulse (PlayerStatLabel::Pulse).
+#include <vector>
+
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
 
@@ -57,6 +60,7 @@ class PlayerStatHealthBar : public engine::Behaviour {
   float _fillSpeed = 1;
   engine::Ref<Health> _health;
   engine::Tween _fillTween;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

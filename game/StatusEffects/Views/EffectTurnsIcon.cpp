@@ -14,14 +14,9 @@ void EffectTurnsIcon::Awake() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   MirovanExtensionMethods::SetActive(*_canvasGroup, false);
   _text = GetComponentInChildren<engine::Text>();
-  PlayerAttackManager::AttackSequenceEnded.Join(this, &EffectTurnsIcon::AttackSequenceEnded);
-  TurnQueue::TurnStepChanged.Join(this, &EffectTurnsIcon::TurnQueueOnTurnStepChanged);
+  _subscriptions.push_back(PlayerAttackManager::AttackSequenceEnded.Subscribe(this, &EffectTurnsIcon::AttackSequenceEnded));
+  _subscriptions.push_back(TurnQueue::TurnStepChanged.Subscribe(this, &EffectTurnsIcon::TurnQueueOnTurnStepChanged));
   MirovanExtensionMethods::SetActive(*_canvasGroup, false);
-}
-
-void EffectTurnsIcon::OnDestroy() {
-  PlayerAttackManager::AttackSequenceEnded.Leave(this, &EffectTurnsIcon::AttackSequenceEnded);
-  TurnQueue::TurnStepChanged.Leave(this, &EffectTurnsIcon::TurnQueueOnTurnStepChanged);
 }
 
 void EffectTurnsIcon::TurnQueueOnTurnStepChanged(TurnStep) { Check(); }

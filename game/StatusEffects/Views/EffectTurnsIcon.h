@@ -12,6 +12,8 @@
 //   turnsRemaining as a plain integer and the group is shown, else the group is hidden.
 //   An effect removed by this turn's tick (destroyed, gone at the end of the frame) counts as
 //   gone, so the icon hides on the step that removes it.
+#include <vector>
+
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -33,7 +35,6 @@ class EffectTurnsIcon : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
   // The turns left of the icon's effect on its object or its parents; empty when there is none.
   virtual std::optional<int> EffectTurns() const = 0;
@@ -45,11 +46,13 @@ class EffectTurnsIcon : public engine::Behaviour {
  private:
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::Text> _text;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 
 namespace Game {
