@@ -7,9 +7,13 @@
 #include "game/ArenaMode/Managers/ArenaModeManager.h"
 #include "game/Chapters/Managers/ChapterManager.h"
 #include "game/Chapters/Managers/DayEventEffectController.h"
+#include "game/Currency/Managers/CurrencyManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Levels/LevelEnd.h"
 #include "game/Levels/Managers/LevelManager.h"
+#include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/FailPanel.h"
+#include "game/Menu/Views/WinPanel.h"
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Turn/Managers/TurnQueue.h"
 #include "game/Utils/DataManager.h"
@@ -54,11 +58,18 @@ bool FinishLevelController::WinConditionsMet() const {
   return WaveDefeated();
 }
 
+void FinishLevelController::ShowResult(LevelResultPanel* panel) {
+  if (!panel) return;
+  panel->SetEnabled(true, true);
+  panel->RewardPlayer(CurrencyManager::instance->GetDefaultRunAmount());
+}
+
 void FinishLevelController::Win() {
   DataManager::SetInt(SaveKeys::currentLevel, LevelManager::instance->GetAbsoluteLevelID() + 1);
   DataManager::SetInt(SaveKeys::longestDaySurvived, 0);
   GameStateManager::instance->ChangeState(GameState::GameOver);
   GameStateManager::instance->ChangeGameResult(GameResult::Success);
+  if (MenuManager::instance) ShowResult(MenuManager::GetPanel<WinPanel>());
   PlayLevelEndFeedback(true, fmt::format("FinishLevelController on '{}'", name()));
 }
 
@@ -67,6 +78,7 @@ void FinishLevelController::Fail() {
   if (DataManager::GetInt(SaveKeys::longestDaySurvived, 0) < day) DataManager::SetInt(SaveKeys::longestDaySurvived, day);
   GameStateManager::instance->ChangeState(GameState::GameOver);
   GameStateManager::instance->ChangeGameResult(GameResult::Failure);
+  if (MenuManager::instance) ShowResult(MenuManager::GetPanel<FailPanel>());
   PlayLevelEndFeedback(false, fmt::format("FinishLevelController on '{}'", name()));
 }
 

@@ -17,11 +17,15 @@
 //   Success, the Win sound, the levelCompleteHaptic preset.
 // - Fail(): "longestDaySurvived" = the day index when that is more than the stored one, state
 //   GameOver, result Failure, the Fail sound, the levelFailHaptic preset. "currentLevel" stays.
+// Then (both) the result panel, WinPanel or FailPanel, is shown exclusively and handed the run's
+// coins (CurrencyManager::GetDefaultRunAmount) as its reward; without a menu there is no panel.
 // The sound and haptic need their managers; without them the rest still happens (logged).
 #include "game/Turn/TurnStep.h"
 #include "game/Utils/Singleton.h"
 
 namespace Game {
+
+class LevelResultPanel;
 
 class FinishLevelController : public Singleton<FinishLevelController> {
  public:
@@ -36,6 +40,7 @@ class FinishLevelController : public Singleton<FinishLevelController> {
  private:
   void OnTurnStepChanged(TurnStep step);
   void OnDayEffectsResolved();
+  void ShowResult(LevelResultPanel* panel);
 };
 
 }  // namespace Game
