@@ -15,7 +15,12 @@
 #include "game/Board/Managers/BoardManager.h"
 #include "game/Board/Views/BoardCell.h"
 #include "game/Gems/Config/GemTypeConfig.h"
+#include "game/GameMode/Managers/GameModeManager.h"
+#include "game/GameState/Managers/GameStateManager.h"
 #include "game/Gems/Views/Gem.h"
+#include "game/Health/Health.h"
+#include "game/Player/Managers/PlayerManager.h"
+#include "game/Player/Player.h"
 #include "game/Turn/Managers/TurnQueue.h"
 #include "tests/e2e/Taps.h"
 
@@ -42,10 +47,9 @@ inline bool BoardFull() {
   return true;
 }
 
-// The main menu's play button, then the chapter map's buttons day by day (the next day, option A
-// of an open choice in the day log) until the start-combat button can be pressed.
-inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
-  if (auto played = TapButton(h, "PlayButton"); !played) return played;
+// The chapter map's buttons day by day (the next day, option A of an open choice in the day log)
+// until the start-combat button can be pressed.
+inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
   for (int taps = 0; taps < 40; ++taps) {
     const bool ready = h.RunUntil([] { return Tappable("FightButton") || Tappable("OptionA") || Tappable("NextDayButton"); }, 600);
     if (!ready) return ::testing::AssertionFailure() << "the map offers no button to press\n" << h.LogText();
@@ -55,15 +59,31 @@ inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
   return ::testing::AssertionFailure() << "no fight day\n" << h.LogText();
 }
 
-// Into the run through the map, the start-combat button pressed, and the fight up to its first
-// input step on a full board.
-inline ::testing::AssertionResult StartFight(engine::testing::Harness& h) {
-  if (auto day = PlayToFightDay(h); !day) return day;
+// The main menu's play button, then the map's buttons to the first fight day.
+inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
+  if (auto played = TapButton(h, "PlayButton"); !played) return played;
+  return MapToFightDay(h);
+}
+
+// The start-combat button pressed, and the fight up to its first input step on a full board.
+inline ::testing::AssertionResult EnterFight(engine::testing::Harness& h) {
   if (auto fought = TapButton(h, "FightButton"); !fought) return fought;
   if (!h.RunUntil([] { return At(Game::TurnStep::PlayerInput) && BoardFull(); }, 600)) {
     return ::testing::AssertionFailure() << "the fight never asked for a link\n" << h.LogText();
   }
   return ::testing::AssertionSuccess();
+}
+
+// Into the run through the map, and into its first fight.
+inline ::testing::AssertionResult StartFight(engine::testing::Harness& h) {
+  if (auto day = PlayToFightDay(h); !day) return day;
+  return EnterFight(h);
+}
+
+// From the map of a run under way, through its days into the next fight.
+inline ::testing::AssertionResult ToNextFight(engine::testing::Harness& h) {
+  if (auto day = MapToFightDay(h); !day) return day;
+  return EnterFight(h);
 }
 
 // The first same-type path of neighbours (diagonals count) of the longest length up to `length`
@@ -111,5 +131,38 @@ inline void DragAlong(engine::testing::Harness& h, const Path& link) {
   }
 }
 inline void Release(const Path& link) { engine::Input::InjectPointerUp(ScreenOf(link.back())); }
+
+inline Game::Health& HeroHealth() {
+  return *Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>();
+}
+// The fight is over: back on the map, or the level has ended.
+inline bool FightOver() {
+  return Game::GameModeManager::instance->currentGameMode() != Game::GameMode::Combat ||
+         Game::GameStateManager::instance->currentGameState() != Game::GameState::Gameplay;
+}
+inline bool IsAttack(const Game::GemTypeConfig& type) { return type.name() != "GemHeal" && type.name() != "GemDefence"; }
+
+// One turn of the scripted player: at the input step on a resting board it links the longest
+// attack group it finds (a heal group when the hero is low), and the turn plays out until the
+// next input step or the fight's end. False when the turn did not come round again.
+inline bool PlayTurn(engine::testing::Harness& h) {
+  const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
+  Path link = low ? FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : Path{};
+  if (link.size() < 3) link = FindLink(6, IsAttack);
+  if (link.empty()) link = FindLink(6);
+  if (link.empty()) return false;
+  DragAlong(h, link);
+  Release(link);
+  h.Step();
+  return h.RunUntil([] { return FightOver() || (At(Game::TurnStep::PlayerInput) && BoardFull()); }, 60 * 60);
+}
+
+// Plays turns until the fight is over; false when a turn did not come round or `maxTurns` ran out.
+inline bool PlayFight(engine::testing::Harness& h, int maxTurns = 60) {
+  for (int turn = 0; turn < maxTurns && !FightOver(); ++turn) {
+    if (!PlayTurn(h)) return false;
+  }
+  return FightOver();
+}
 
 }  // namespace e2e

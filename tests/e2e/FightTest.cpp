@@ -40,31 +40,10 @@ class Fight : public ::testing::Test {
   }
   void TearDown() override { Game::EnemiesManager::CombatWon.Leave(won_); }
 
-  static Game::Health& HeroHealth() {
-    return *Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>();
-  }
-  static bool Over() {
-    return Game::GameModeManager::instance->currentGameMode() != GameMode::Combat ||
-           Game::GameStateManager::instance->currentGameState() != GameState::Gameplay;
-  }
-  static bool IsAttack(const Game::GemTypeConfig& type) {
-    return type.name() != "GemHeal" && type.name() != "GemDefence";
-  }
-
-  // One turn of the scripted player: at the input step on a resting board it links the longest
-  // attack group it finds (a heal group when the hero is low), and the turn plays out until the
-  // next input step or the fight's end. False when the turn did not come round again.
-  bool PlayTurn() {
-    const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
-    e2e::Path link = low ? e2e::FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : e2e::Path{};
-    if (link.size() < 3) link = e2e::FindLink(6, IsAttack);
-    if (link.empty()) link = e2e::FindLink(6);
-    if (link.empty()) return false;
-    e2e::DragAlong(h, link);
-    e2e::Release(link);
-    h.Step();
-    return h.RunUntil([] { return Over() || (e2e::At(TurnStep::PlayerInput) && e2e::BoardFull()); }, 60 * 60);
-  }
+  static Game::Health& HeroHealth() { return e2e::HeroHealth(); }
+  static bool Over() { return e2e::FightOver(); }
+  static bool IsAttack(const Game::GemTypeConfig& type) { return e2e::IsAttack(type); }
+  bool PlayTurn() { return e2e::PlayTurn(h); }
 
   engine::testing::Harness h;
   int wins = 0;
