@@ -47,12 +47,18 @@ inline bool BoardFull() {
   return true;
 }
 
-// The chapter map's buttons day by day (the next day, option A of an open choice in the day log)
-// until the start-combat button can be pressed.
+// The chapter map's buttons day by day (the next day, option A of an open choice in the day log,
+// the first perk of a level-up) until the start-combat button can be pressed.
 inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
   for (int taps = 0; taps < 40; ++taps) {
-    const bool ready = h.RunUntil([] { return Tappable("FightButton") || Tappable("OptionA") || Tappable("NextDayButton"); }, 600);
+    const bool ready = h.RunUntil([] {
+      return Tappable("CardButton") || Tappable("FightButton") || Tappable("OptionA") || Tappable("NextDayButton");
+    }, 600);
     if (!ready) return ::testing::AssertionFailure() << "the map offers no button to press\n" << h.LogText();
+    if (Tappable("CardButton")) {  // a level-up: the first perk offered
+      if (auto picked = TapButton(h, "CardButton"); !picked) return picked;
+      continue;
+    }
     if (Tappable("FightButton")) return ::testing::AssertionSuccess();
     if (auto tapped = TapButton(h, Tappable("OptionA") ? "OptionA" : "NextDayButton"); !tapped) return tapped;
   }
@@ -142,10 +148,12 @@ inline bool FightOver() {
 }
 inline bool IsAttack(const Game::GemTypeConfig& type) { return type.name() != "GemHeal" && type.name() != "GemDefence"; }
 
-// One turn of the scripted player: at the input step on a resting board it links the longest
+// One turn of the scripted player: it picks the first perk of a level-up that is offered;
+// otherwise at the input step on a resting board it links the longest
 // attack group it finds (a heal group when the hero is low), and the turn plays out until the
 // next input step or the fight's end. False when the turn did not come round again.
 inline bool PlayTurn(engine::testing::Harness& h) {
+  if (Tappable("CardButton")) return static_cast<bool>(TapButton(h, "CardButton"));  // a level-up's first perk
   const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
   Path link = low ? FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : Path{};
   if (link.size() < 3) link = FindLink(6, IsAttack);
@@ -154,7 +162,8 @@ inline bool PlayTurn(engine::testing::Harness& h) {
   DragAlong(h, link);
   Release(link);
   h.Step();
-  return h.RunUntil([] { return FightOver() || (At(Game::TurnStep::PlayerInput) && BoardFull()); }, 60 * 60);
+  return h.RunUntil(
+      [] { return FightOver() || Tappable("CardButton") || (At(Game::TurnStep::PlayerInput) && BoardFull()); }, 60 * 60);
 }
 
 // Plays turns until the fight is over; false when a turn did not come round or `maxTurns` ran out.
