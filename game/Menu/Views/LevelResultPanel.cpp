@@ -26,11 +26,7 @@ void LevelResultPanel::Describe(engine::Fields<LevelResultPanel> f) {
 
 void LevelResultPanel::Awake() {
   _rewardTextFormat = _coinRewardText->text;
-  _continueButton->onClick.Join(this, &LevelResultPanel::OnContinueButton);
-}
-
-void LevelResultPanel::OnDestroy() {
-  if (_continueButton) _continueButton->onClick.Leave(this, &LevelResultPanel::OnContinueButton);
+  _continueClicked = _continueButton->onClick.Subscribe(this, &LevelResultPanel::OnContinueButton);
 }
 
 void LevelResultPanel::OnEnable() { _continueButton->interactable = true; }

@@ -4,7 +4,7 @@
 // the panel's own level step (LevelStep: the next level, or the same one again).
 //
 // - At creation: the reward label's authored text becomes the reward format ("{0}" = the
-//   reward); the continue button's click is joined (left at destruction). Each showing makes the
+//   reward); the continue button's click is joined for the panel's life. Each showing makes the
 //   continue button interactable again.
 // - RewardPlayer(reward): keeps `reward` as the amount to bank, then shows the format filled with
 //   it (engine::FormatPattern, which never throws), always from the authored text.
@@ -25,6 +25,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
 #include "game/Menu/Views/BasePanel.h"
@@ -48,7 +49,6 @@ class LevelResultPanel : public BasePanel {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   // Loads the level the player goes on to, with the given target state.
   virtual void LevelStep() = 0;
 
@@ -68,6 +68,7 @@ class LevelResultPanel : public BasePanel {
   int _banked = 0;
   engine::Tween _addCoinsTween;
   engine::Tween _finishCall;
+  engine::Subscription _continueClicked;
 };
 
 }  // namespace Game

@@ -25,13 +25,8 @@ void RestoreRunPopup::Describe(engine::Fields<RestoreRunPopup> f) {
 void RestoreRunPopup::Awake() {
   restoreChoice = DataManager::GetInt(SaveKeys::runDay, 0) > 0;
   MirovanExtensionMethods::SetActive(*_canvasGroup, restoreChoice);
-  _resumeButton->onClick.Join(this, &RestoreRunPopup::OnResumeButton);
-  _cancelButton->onClick.Join(this, &RestoreRunPopup::OnCancelButton);
-}
-
-void RestoreRunPopup::OnDestroy() {
-  if (_resumeButton) _resumeButton->onClick.Leave(this, &RestoreRunPopup::OnResumeButton);
-  if (_cancelButton) _cancelButton->onClick.Leave(this, &RestoreRunPopup::OnCancelButton);
+  _resumeClicked = _resumeButton->onClick.Subscribe(this, &RestoreRunPopup::OnResumeButton);
+  _cancelClicked = _cancelButton->onClick.Subscribe(this, &RestoreRunPopup::OnCancelButton);
 }
 
 void RestoreRunPopup::OnResumeButton() {

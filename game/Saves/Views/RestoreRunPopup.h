@@ -3,7 +3,7 @@
 // (shown and hidden through MirovanExtensionMethods::SetActive) with a resume and a cancel button.
 //
 // At creation: the popup shows when the stored "run_Day" (0 when missing) is above 0, and
-// restoreChoice says whether it shows; the two buttons' clicks are joined (left at destruction).
+// restoreChoice says whether it shows; the two buttons' clicks are joined for the popup's life.
 // - Resume: GamePanel shown exclusively, state Gameplay (ChapterManager restores the saved day),
 //   the popup hides.
 // - Cancel: SaveRunController::ClearRunSave() (the run's coins stay for the next result panel),
@@ -12,6 +12,7 @@
 // wait for it (feature unlocks) may present again.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -33,7 +34,6 @@ class RestoreRunPopup : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Hide();
@@ -41,6 +41,8 @@ class RestoreRunPopup : public engine::Behaviour {
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::Button> _resumeButton;
   engine::Ref<engine::Button> _cancelButton;
+  engine::Subscription _resumeClicked;
+  engine::Subscription _cancelClicked;
 };
 
 }  // namespace Game
