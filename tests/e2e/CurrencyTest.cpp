@@ -10,7 +10,8 @@
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Utils/DataManager.h"
 #include "tests/e2e/ShippedGame.h"
-#include "tests/e2e/Ui.h"
+#include "tests/e2e/FindNamed.h"
+#include "tests/e2e/Taps.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ TEST(CoinBalance, TheSavedBalanceShowsInTheMainMenuAndTheGamePanelAndTheCoinButt
   EXPECT_TRUE(menu->gameObject()->activeInHierarchy());
   EXPECT_EQ(Shown(menu), "250");
 
-  auto* button = e2e::Find<engine::Transform>("TestCoinsButton");
-  ASSERT_NE(button, nullptr);
-  e2e::Tap(h, *button->gameObject());
+  ASSERT_TRUE(e2e::TapButton(h, "TestCoinsButton"));
   EXPECT_EQ(Shown(menu), "350");
   EXPECT_EQ(Game::DataManager::GetInt("currencyAmount_Coins", 0), 350);
 
