@@ -10,7 +10,7 @@
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Utils/DataManager.h"
 #include "tests/e2e/ShippedGame.h"
-#include "tests/e2e/FindNamed.h"
+#include "tests/e2e/Ui.h"
 #include "tests/e2e/Taps.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
-#include "tests/e2e/FindNamed.h"
+#include "tests/e2e/Ui.h"
 #include "tests/e2e/Taps.h"
 
 namespace {

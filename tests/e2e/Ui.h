@@ -1,12 +1,15 @@
 #pragma once
-// The e2e player's eyes on the shipped screens: a component found by its object's name, also on a
-// screen that is not shown (taps go through Taps.h).
+// The scripted player's hands on the shipped screens: find a control by its object's name and tap
+// it through the pointer, as a player's finger would (routed by the UI's event system).
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
 
 namespace e2e {
 
@@ -23,6 +26,14 @@ T* Find(std::string_view name) {
     }
   }
   return nullptr;
+}
+
+// Presses and releases the pointer on the centre of `control`'s rectangle, then steps a frame.
+inline void Tap(engine::testing::Harness& h, const engine::GameObject& control) {
+  const engine::Vector2 at = control.GetComponent<engine::RectTransform>()->screenRect().center();
+  engine::Input::InjectPointerDown(at);
+  engine::Input::InjectPointerUp(at);
+  h.Step();
 }
 
 }  // namespace e2e
