@@ -23,6 +23,10 @@
 // - Describe may be defined in the .cpp when the header can't see the types it names.
 // - A field whose name starts with '_' is private (set in content, not shown by tools); every
 //   other field is public (FieldInfo::isPublic).
+// - A field may carry a check, `f.Add("size", &Board::size, CheckSize)`, a function of the value
+//   giving "" when it is acceptable or the reason it is not. A value that fails its check is
+//   reported like any load error, "<file>: <JSON path>: <reason>", and the field keeps its value,
+//   so content that the game cannot run with never reaches it (the config editor likewise).
 // - Component and asset types are also registered by name (TypeRegistry.h); records held by value
 //   need no registration.
 #include <functional>
@@ -113,6 +117,9 @@ class Fields {
   // Describes `member` (of T or of a base of T) as the field `name`.
   template <typename V, typename C>
   void Add(std::string name, V C::*member);
+  // The same with a check of the values read (see the rules above).
+  template <typename V, typename C>
+  void Add(std::string name, V C::*member, std::string (*check)(const V&));
 
   // Lets a derived type's Describe call its base's.
   template <typename B>
@@ -129,6 +136,16 @@ class Fields {
   template <typename> friend class Fields;
   Fields(FieldList* list, std::function<void*(void*)> toSelf) : list_(list), toSelf_(std::move(toSelf)) {}
 
+  // The member of an owner pointer (a T, or whatever toSelf_ turns into one).
+  template <typename V, typename C>
+  auto Accessor(V C::*member) const {
+    return [toSelf = toSelf_, member](const void* owner) -> V& {
+      void* o = const_cast<void*>(owner);
+      T* self = static_cast<T*>(toSelf ? toSelf(o) : o);
+      return static_cast<C&>(*self).*member;
+    };
+  }
+
   FieldList* list_;
   std::function<void*(void*)> toSelf_;  // owner pointer -> T*; empty when the owner is a T
 };
@@ -138,11 +155,7 @@ template <typename V, typename C>
 void Fields<T>::Add(std::string name, V C::*member) {
   static_assert(std::is_base_of_v<C, T>, "Add: the member belongs to another type");
   static_assert(FieldType<V>, "Add: no field kind for this member's type (see engine/data/FieldTraits.h)");
-  auto at = [toSelf = toSelf_, member](const void* owner) -> V& {
-    void* o = const_cast<void*>(owner);
-    T* self = static_cast<T*>(toSelf ? toSelf(o) : o);
-    return static_cast<C&>(*self).*member;
-  };
+  auto at = Accessor(member);
   FieldInfo f;
   f.name = std::move(name);
   f.kind = FieldTraits<V>::kind;
@@ -169,6 +182,31 @@ void Fields<T>::Add(std::string name, V C::*member) {
     return true;
   };
   list_->Add(std::move(f));
+}
+
+template <typename T>
+template <typename V, typename C>
+void Fields<T>::Add(std::string name, V C::*member, std::string (*check)(const V&)) {
+  Add(std::move(name), member);
+  FieldInfo& f = list_->fields_.back();
+  f.read = [at = Accessor(member), check](void* o, const Json& in, ReadContext& c) {
+    V trial{};
+    CloneContext same;
+    CopyValue<V>(at(o), trial, same);
+    const int before = c.errors();
+    FieldTraits<V>::Read(in, trial, c);
+    if (c.errors() != before) return;
+    if (std::string why = check(trial); !why.empty()) {
+      c.Error(why);
+      return;
+    }
+    CopyValue<V>(trial, at(o), same);
+  };
+  f.assign = [read = f.read](void* o, const Json& in, ReadContext& c) {
+    const int before = c.errors();
+    read(o, in, c);
+    return c.errors() == before;
+  };
 }
 
 template <typename T>
