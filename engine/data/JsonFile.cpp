@@ -1,5 +1,6 @@
 #include "engine/data/JsonFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -126,7 +127,8 @@ class LocatingReader : public nlohmann::json_sax<Json> {
         ++column;
       }
     }
-    Log::Error("{}: {}: invalid JSON at line {}, column {}: {}", label_, Path(), line, column, reason);
+    Log::Error("{}: {}: invalid JSON at line {}, column {}: {}", label_, Path(), line, std::max<std::size_t>(column, 1),
+               reason);
   }
 
   std::string Path() const {
