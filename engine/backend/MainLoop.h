@@ -9,7 +9,8 @@
 //   (at most 0.1 s) and are capped at options.frameRate;
 // - headless: no window, no sound device; frames step by exactly 1 / frameRate and run as fast as they can. With a
 //   screenshot the frames are drawn offscreen by SDL's software renderer, else not drawn at all.
-// Quit comes from the window closing, Runtime::RequestQuit, or after options.frames frames; then
+// After each frame the preference store retries the writes its database refused (at most once
+// a second). Quit comes from the window closing, Runtime::RequestQuit, or after options.frames frames; then
 // the screenshot (if asked) is written from the last frame. Log lines go to stderr.
 //
 // Exit code: 0 only when the game ran. 1 when booting failed: no window, an unknown platform, a
@@ -114,6 +115,7 @@ inline int RunMainLoop(const MainLoopOptions& options) {
           last = now;
         }
         runtime.Step(dt);
+        PreferenceStore::Current().RetryPending();  // writes the database refused earlier
         if (!options.headless) {
           std::this_thread::sleep_until(next);
           next = std::max(next + frameTime, Clock::now());
