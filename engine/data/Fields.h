@@ -27,6 +27,12 @@
 //   giving "" when it is acceptable or the reason it is not. A value that fails its check is
 //   reported like any load error, "<file>: <JSON path>: <reason>", and the field keeps its value,
 //   so content that the game cannot run with never reaches it (the config editor likewise).
+// - A type may check the whole object once it is read from content: `f.Check(&GemType::Check)`,
+//   a function of the object and the ReadContext, which reports each problem (a missing
+//   reference the game relies on, say) at the path of the field concerned, e.g.
+//   `engine::ReadContext::Scope at(context, "destroyParticle"); context.Error("...")`. It runs after
+//   the fields of an asset file or of a component in a scene or template file (there once the
+//   file's object references are resolved), also when the file sets none of them.
 // - Component and asset types are also registered by name (TypeRegistry.h); records held by value
 //   need no registration.
 #include <functional>
@@ -97,6 +103,10 @@ class FieldList {
   void ReadMember(void* self, std::string_view key, const Json& value, ReadContext& context) const;
   void Write(const void* self, Json& out, WriteContext& context) const;  // an object of all fields
   void Copy(const void* from, void* to, CloneContext& context) const;
+  // Runs the type's checks of a whole object read from content (Fields::Check), in the order added.
+  void CheckObject(const void* self, ReadContext& context) const {
+    for (auto& check : checks_) check(self, context);
+  }
 
  private:
   template <typename T> friend class Fields;
@@ -104,6 +114,7 @@ class FieldList {
 
   std::string typeName_;
   std::vector<FieldInfo> fields_;
+  std::vector<std::function<void(const void* self, ReadContext& context)>> checks_;
   std::shared_ptr<void> (*makeDefault_)() = nullptr;
   mutable std::shared_ptr<const Json> defaults_;
 };
@@ -120,6 +131,15 @@ class Fields {
   // The same with a check of the values read (see the rules above).
   template <typename V, typename C>
   void Add(std::string name, V C::*member, std::string (*check)(const V&));
+
+  // Adds a check of the whole object (see the rules above).
+  void Check(void (*check)(const T& self, ReadContext& context)) {
+    auto toSelf = toSelf_;
+    list_->checks_.push_back([toSelf, check](const void* owner, ReadContext& context) {
+      void* o = const_cast<void*>(owner);
+      check(*static_cast<const T*>(toSelf ? toSelf(o) : o), context);
+    });
+  }
 
   // Lets a derived type's Describe call its base's.
   template <typename B>
