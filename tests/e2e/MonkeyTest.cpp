@@ -92,15 +92,19 @@ class Monkey {
   std::mt19937 rng_;
 };
 
-// Back to the map after a won fight, its buttons pressed until the next fight starts; false when
-// the chapter offers none.
+// Back to the map after a won fight (a level-up's first perk card taken), its buttons pressed
+// until the next fight starts; false when the chapter offers none.
 bool NextFight(engine::testing::Harness& h) {
+  const char* const buttons[] = {"CardButton", "FightButton", "OptionA", "NextDayButton"};
   for (int taps = 0; taps < 40; ++taps) {
-    if (!h.RunUntil([] { return e2e::Tappable("FightButton") || e2e::Tappable("OptionA") || e2e::Tappable("NextDayButton"); },
-                    600)) {
+    const char* button = nullptr;
+    auto offered = [&] {
+      for (const char* b : buttons) {
+        if (e2e::Tappable(b)) return (button = b) != nullptr;
+      }
       return false;
-    }
-    const char* button = e2e::Tappable("FightButton") ? "FightButton" : e2e::Tappable("OptionA") ? "OptionA" : "NextDayButton";
+    };
+    if (!h.RunUntil(offered, 600)) return false;
     if (!e2e::TapButton(h, button)) return false;
     if (std::string(button) == "FightButton") {
       return h.RunUntil([] { return e2e::At(TurnStep::PlayerInput) && e2e::BoardFull(); }, 600);
@@ -135,7 +139,9 @@ TEST(MonkeyPlayer, RandomDragsOverManyFightsKeepTheGameSound) {
     ASSERT_LE(ObjectCount(), objectBound) << "the scene keeps growing";
     if (InFight()) continue;
 
-    if (Game::GameStateManager::instance->currentGameState() != GameState::Gameplay) break;  // lost, or the chapter is over
+    if (Game::GameStateManager::instance->currentGameState() != GameState::Gameplay) {
+      break;  // lost, or the chapter is over
+    }
     if (!NextFight(h)) break;
     ++fights;
   }
