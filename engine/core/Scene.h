@@ -19,8 +19,7 @@ class Scene {
 
   const std::string& name() const { return name_; }
   bool isLoaded() const { return loaded_; }
-  // Loaded scenes' objects count as active in the hierarchy (runs no callbacks by itself).
-  void SetLoaded(bool loaded);
+  void SetLoaded(bool loaded) { loaded_ = loaded; }
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   std::vector<GameObject*> GetRootGameObjects() const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Numbers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,7 +56,7 @@ int EnemyHit::Land(Enemy& enemy, Player& hero) {
       d = 0;
     }
   }
-  health->SetCurrentHealth(engine::SubtractSaturated(health->currentHealth(), d));
+  health->SetCurrentHealth(health->currentHealth() - d);
   return d;
 }
 

@@ -15,7 +15,8 @@
 #include "engine/testing/Harness.h"
 #include "game/Boot/Managers/GameLoader.h"
 #include "game/GameState/Managers/GameStateManager.h"
-#include "game/GameState/Views/EnableOnGameState.h"
+#include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/MainPanel.h"
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Utils/DataManager.h"
 
@@ -71,9 +72,9 @@ TEST_F(Boot, FromTheLoaderTheGameReachesTheMainMenuAndTheLoaderSceneGoes) {
   EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu}));
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Core");
 
-  auto* label = engine::FindFirstObjectByType<Game::EnableOnGameState>();
-  ASSERT_NE(label, nullptr) << "the main-menu state label is not shown";
-  EXPECT_EQ(label->gameObject()->name(), "MainMenuStateLabel");
+  auto* menu = Game::MenuManager::GetPanel<Game::MainPanel>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->IsEnabled()) << "the main menu is shown";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 

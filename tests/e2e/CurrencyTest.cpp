@@ -10,8 +10,8 @@
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Utils/DataManager.h"
 #include "tests/e2e/ShippedGame.h"
-#include "tests/e2e/Ui.h"
 #include "tests/e2e/Taps.h"
+#include "tests/e2e/Ui.h"
 
 namespace {
 
@@ -27,14 +27,17 @@ TEST(CoinBalance, TheSavedBalanceShowsInTheMainMenuAndTheGamePanelAndTheCoinButt
   engine::testing::Harness h;
   Game::DataManager::SetInt("currencyAmount_Coins", 250);
   ASSERT_TRUE(e2e::BootToMainMenu(h));
-  Game::CurrencyLabel* menu = CoinLabelOf("MainMenuCanvas");
+  Game::CurrencyLabel* menu = CoinLabelOf("MainPanel");
   Game::CurrencyLabel* game = CoinLabelOf("GamePanel");
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(menu->gameObject()->activeInHierarchy());
   EXPECT_EQ(Shown(menu), "250");
 
-  ASSERT_TRUE(e2e::TapButton(h, "TestCoinsButton"));
+  ASSERT_TRUE(e2e::OpenDebugOverlay(h));
+  auto* button = e2e::Find<engine::Transform>("TestCoinsButton");
+  ASSERT_NE(button, nullptr);
+  e2e::Tap(h, *button->gameObject());
   EXPECT_EQ(Shown(menu), "350");
   EXPECT_EQ(Game::DataManager::GetInt("currencyAmount_Coins", 0), 350);
 

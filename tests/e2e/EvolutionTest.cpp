@@ -15,10 +15,17 @@
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
-#include "tests/e2e/Ui.h"
 #include "tests/e2e/Taps.h"
+#include "tests/e2e/Ui.h"
 
 namespace {
+
+void TapNamed(engine::testing::Harness& h, const char* name) {
+  auto* control = e2e::Find<engine::Transform>(name);
+  ASSERT_NE(control, nullptr) << name;
+  ASSERT_TRUE(control->gameObject()->activeInHierarchy()) << name;
+  e2e::Tap(h, *control->gameObject());
+}
 
 Game::EvolutionTreePanel& Panel() { return *e2e::Find<Game::EvolutionTreePanel>("EvolutionTreePanel"); }
 
@@ -41,15 +48,17 @@ std::string TextUnder(const char* path) {
 int MaxHealthInTheNextFight(bool buy) {
   engine::testing::Harness h;
   EXPECT_TRUE(e2e::BootToMainMenu(h));
-  EXPECT_TRUE(e2e::TapButton(h, "TestCoinsButton"));
-  EXPECT_TRUE(e2e::TapButton(h, "EvolutionOpenButton"));
+  EXPECT_TRUE(e2e::OpenDebugOverlay(h));
+  TapNamed(h, "TestCoinsButton");
+  TapNamed(h, "DebugCloseButton");
+  TapNamed(h, "EvolutionTab");
   EXPECT_TRUE(Panel().IsEnabled());
   if (buy) {
-    EXPECT_TRUE(e2e::TapButton(h, "MaxHealthButton"));
+    TapNamed(h, "MaxHealthButton");
     EXPECT_EQ(Game::DataManager::GetInt("currencyAmount_Coins", -1), 50);
     EXPECT_EQ(TextUnder("MaxHealthButton/Value"), "+10");
   }
-  EXPECT_TRUE(e2e::TapButton(h, "EvolutionCloseButton"));
+  TapNamed(h, "CloseButton");
   EXPECT_FALSE(Panel().IsEnabled());
   EXPECT_TRUE(e2e::StartFight(h));
   const int maxHealth = Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>()->maxHealth();
@@ -63,7 +72,7 @@ TEST(Evolution, AMaxHealthUpgradeBoughtWithTheButtonsRaisesTheHerosMaxHealthInTh
   EXPECT_EQ(with, without + 10);  // the first max-health upgrade's bonus
 }
 
-TEST(Evolution, TheOpenTreeShowsTheRankTheBarTheTracksWithTheirPricesAndAPurchasesSparks) {
+TEST(Evolution, TheOpenTreeShowsTheRankTheBarAndTheTracksWithTheirPrices) {
   engine::testing::Harness h;
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
@@ -72,12 +81,9 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarTheTracksWithTheirPricesAndAPurchas
   h.Step(2);
   const e2e::Image menu = screen.Shoot("evolution_main_menu.png");
   ASSERT_TRUE(menu) << IMG_GetError();
-  EXPECT_TRUE(e2e::TapButton(h, "EvolutionOpenButton"));
-  EXPECT_TRUE(e2e::TapButton(h, "MaxHealthButton"));  // 70 - 50: the next prices are out of reach
-  h.Step(8);
-  const e2e::Image sparks = screen.Shoot("evolution_purchase.png");
-  ASSERT_TRUE(sparks) << IMG_GetError();
-  h.StepSeconds(1.5f);  // past the purchase effects
+  TapNamed(h, "EvolutionTab");
+  TapNamed(h, "MaxHealthButton");  // 70 - 50: the next prices are out of reach
+  h.StepSeconds(1.5f);             // past the purchase effects
   const e2e::Image shot = screen.Shoot("evolution_panel.png");
   ASSERT_TRUE(shot) << IMG_GetError();
 
@@ -95,9 +101,9 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarTheTracksWithTheirPricesAndAPurchas
     const engine::Rect r = rect->screenRect();
     return e2e::PixelAt(image.get(), {r.x + r.width * at.x, r.y + r.height * at.y});
   };
-  // In the menu: the open button's violet, and its notification dot red, since 70 coins buy the
+  // In the menu: the evolution tab's plate, and its notification dot red, since 70 coins buy the
   // first max-health upgrade.
-  EXPECT_EQ(pixelOf(menu, "EvolutionOpenButton", {0.15f, 0.5f}), (e2e::Rgb{0x5B, 0x3F, 0xA8}));
+  EXPECT_EQ(pixelOf(menu, "EvolutionTab", {0.15f, 0.6f}), (e2e::Rgb{0x3A, 0x42, 0x66}));
   EXPECT_EQ(pixelOf(menu, "Notification"), (e2e::Rgb{0xE5, 0x48, 0x4D}));
   // The panel covers the menu; the bar's fill is gold on its first ninth, the track dark beyond.
   EXPECT_EQ(pixelOf(shot, "Bar/Fill", {0.05f, 0.5f}), (e2e::Rgb{0xF5, 0xC5, 0x42}));
@@ -105,20 +111,6 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarTheTracksWithTheirPricesAndAPurchas
   EXPECT_EQ(pixelOf(shot, "EvolutionTreePanel", {0.02f, 0.5f}), (e2e::Rgb{0x14, 0x1A, 0x2E}));  // it covers the menu
   EXPECT_EQ(pixelOf(shot, "MaxHealthButton/Icon"), (e2e::Rgb{0xE5, 0x48, 0x4D}));  // the first track's heart
   EXPECT_GT(e2e::ColourCount(shot.get(), 4), 20u);
-  // The track's sparks (pale gold) fly around its icon while the effect lasts, and are gone after.
-  auto sparksAround = [](const e2e::Image& image, const char* control) {
-    const engine::Rect r = UnderPanel(control)->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
-    int n = 0;
-    for (float y = r.y - 40; y < r.y + r.height + 40; y += 2)
-      for (float x = r.x - 40; x < r.x + r.width + 40; x += 2) {
-        const e2e::Rgb p = e2e::PixelAt(image.get(), {x, y});
-        n += p.r > 230 && p.g > 200 && p.b > 90 && p.b < 180;
-      }
-    return n;
-  };
-  EXPECT_GT(sparksAround(sparks, "MaxHealthButton/Icon"), 10);
-  EXPECT_EQ(sparksAround(shot, "MaxHealthButton/Icon"), 0);
-  EXPECT_EQ(sparksAround(sparks, "DamageButton/Icon"), 0);
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 

@@ -67,6 +67,10 @@ inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
 
 // The main menu's play button, then the map's buttons to the first fight day.
 inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
+  // A returning player first claims the heroes that the chapters reached have unlocked.
+  for (int claims = 0; claims < 8 && Tappable("ClaimButton"); ++claims) {
+    if (auto claimed = TapButton(h, "ClaimButton"); !claimed) return claimed;
+  }
   if (auto played = TapButton(h, "PlayButton"); !played) return played;
   return MapToFightDay(h);
 }

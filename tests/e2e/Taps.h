@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,12 +40,12 @@ inline engine::Vector2 CentreOf(const engine::GameObject& o) {
   return o.GetComponent<engine::RectTransform>()->screenRect().center();
 }
 
-// The object's button (on it or below it) can be pressed now: it is shown, interactable, and what
+// The object's control (a button or toggle, on it or below it) can be pressed now: it is shown, interactable, and what
 // the pointer meets at its centre belongs to it.
 inline bool Tappable(const std::string& name) {
   engine::GameObject* o = FindActive(name);
   if (!o || !o->GetComponent<engine::RectTransform>()) return false;
-  engine::Button* button = o->GetComponentInChildren<engine::Button>();
+  engine::Selectable* button = o->GetComponentInChildren<engine::Selectable>();
   if (!button || !button->IsInteractable()) return false;
   engine::GameObject* hit = engine::EventSystem::RaycastTarget(CentreOf(*o));
   for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
@@ -64,6 +64,15 @@ inline ::testing::AssertionResult TapButton(engine::testing::Harness& h, const s
   engine::Input::InjectPointerDown(at);
   engine::Input::InjectPointerUp(at);
   h.Step();
+  return ::testing::AssertionSuccess();
+}
+
+// Opens the main menu's developer overlay: three quick taps on its hidden corner button.
+inline ::testing::AssertionResult OpenDebugOverlay(engine::testing::Harness& h) {
+  for (int tap = 0; tap < 3; ++tap) {
+    if (auto tapped = TapButton(h, "HiddenButton"); !tapped) return tapped;
+  }
+  if (!FindActive("DebugCloseButton")) return ::testing::AssertionFailure() << "the developer overlay did not open";
   return ::testing::AssertionSuccess();
 }
 

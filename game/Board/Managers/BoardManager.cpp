@@ -41,9 +41,7 @@ bool BoardManager::LoadCustomBoard() {
     right = std::max(right, local.x + 1);
     top = std::max(top, local.y + 1);
   }
-  // Cells beyond the largest playable board are left out below, like any cell outside the grid.
-  board = BoardGrid(std::min(engine::TruncateToInt(right), BoardConfig::kMaxBoardSide),
-                    std::min(engine::TruncateToInt(top), BoardConfig::kMaxBoardSide));
+  board = BoardGrid(engine::TruncateToInt(right), engine::TruncateToInt(top));
 
   for (BoardCell* cell : cells) {
     engine::Vector3 local = cell->transform()->localPosition();

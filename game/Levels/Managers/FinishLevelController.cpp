@@ -12,6 +12,7 @@
 #include "game/Levels/LevelEnd.h"
 #include "game/Levels/Managers/LevelManager.h"
 #include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/MainPanel.h"
 #include "game/Menu/Views/FailPanel.h"
 #include "game/Menu/Views/WinPanel.h"
 #include "game/Saves/Config/SaveKeys.h"
@@ -80,6 +81,10 @@ void FinishLevelController::Fail() {
   GameStateManager::instance->ChangeGameResult(GameResult::Failure);
   if (MenuManager::instance) ShowResult(MenuManager::GetPanel<FailPanel>());
   PlayLevelEndFeedback(false, fmt::format("FinishLevelController on '{}'", name()));
+  // The menu behind the fail panel opens on the evolution tab, where the loss can be made good.
+  if (MenuManager::instance) {
+    if (MainPanel* menu = MenuManager::GetPanel<MainPanel>()) menu->OnEvolutionButtonClicked();
+  }
 }
 
 }  // namespace Game

@@ -19,6 +19,7 @@
 //   GameOver, result Failure, the Fail sound, the levelFailHaptic preset. "currentLevel" stays.
 // Then (both) the result panel, WinPanel or FailPanel, is shown exclusively and handed the run's
 // coins (CurrencyManager::GetDefaultRunAmount) as its reward; without a menu there is no panel.
+// Fail last selects the (hidden) main menu's evolution tab, so the menu opens there.
 // The sound and haptic need their managers; without them the rest still happens (logged).
 #include "game/Turn/TurnStep.h"
 #include "game/Utils/Singleton.h"

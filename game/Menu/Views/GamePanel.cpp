@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/SettingsGameplayPanel.h"
 
 ENGINE_REGISTER(Game::GamePanel);
 
@@ -19,7 +21,9 @@ void GamePanel::OnDisable() {
   if (_settingsButton) _settingsButton->onClick.Leave(this, &GamePanel::OnSettingsButtonClicked);
 }
 
-void GamePanel::OnSettingsButtonClicked() {}
+void GamePanel::OnSettingsButtonClicked() {
+  if (SettingsGameplayPanel* settings = MenuManager::GetPanel<SettingsGameplayPanel>()) settings->SetEnabled(true, false);
+}
 
 void GamePanel::OnRestartButtonClicked() { engine::Log::Info("Logic not implemented yet."); }
 

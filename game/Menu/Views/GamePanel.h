@@ -23,7 +23,7 @@ class GamePanel : public BasePanel {
   void OnDisable() override;
 
  private:
-  // Opens the in-run settings; there is no settings screen in the game yet.
+  // Shows the in-run settings over the game panel.
   void OnSettingsButtonClicked();
 
   engine::Ref<engine::Button> _settingsButton;

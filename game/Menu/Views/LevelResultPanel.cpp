@@ -9,6 +9,8 @@
 #include "game/Currency/Managers/CurrencyManager.h"
 #include "game/Haptics/Config/HapticsConfig.h"
 #include "game/Haptics/Managers/HapticsManager.h"
+#include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/MainPanel.h"
 #include "game/Sound/Managers/SoundManager.h"
 #include "game/Utils/DataManager.h"
 
@@ -72,7 +74,8 @@ void LevelResultPanel::BankUpTo(int value) {
 void LevelResultPanel::Finish() {
   CurrencyManager::instance->ClearRunCurrency();
   LevelStep();
-  SetEnabled(false, false);
+  if (MainPanel* menu = MenuManager::GetPanel<MainPanel>()) menu->SetEnabled(true, true);
+  else SetEnabled(false, false);
 }
 
 void LevelResultPanel::OnDisable() {

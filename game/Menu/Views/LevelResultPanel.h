@@ -18,7 +18,7 @@
 //   moment and a process killed anywhere in the count-up neither loses the run's coins nor
 //   credits them twice; what was not yet moved stays in the run balance for the next reward.
 // - The finish: CurrencyManager::ClearRunCurrency(), the level step with target MainMenu, then
-//   the panel hides.
+//   the main menu is shown alone, which hides the panel (without a main menu the panel hides).
 // - Hidden (by the finish or otherwise): a running count-up completes at once (the rest is
 //   banked), the burst stops and its object deactivates, and a finish still pending is cancelled,
 //   so one showing never leaves the level twice.

@@ -237,7 +237,7 @@ TEST_F(SdlScreens, TheConfigEditorInAWindowShowsItsRowsOfInputs) {
 // The shipped game booted in a real window to its main menu, with 70 coins saved: the coin
 // balance in the top-left corner, and the evolution tree's violet button with its red dot (70
 // coins buy the first upgrade).
-TEST_F(SdlScreens, TheMainMenuInAWindowShowsTheCoinBalanceAndTheEvolutionButton) {
+TEST_F(SdlScreens, TheMainMenuInAWindowShowsTheCoinBalanceAndTheEvolutionTab) {
 #if !defined(GQ_GEMROAD) || !defined(GQ_XVFB_RUN)
   GTEST_SKIP() << "built without the game or xvfb-run (or with the sanitizers)";
 #else
@@ -253,8 +253,9 @@ TEST_F(SdlScreens, TheMainMenuInAWindowShowsTheCoinBalanceAndTheEvolutionButton)
   ASSERT_NE(window, nullptr) << IMG_GetError();
   EXPECT_TRUE(Near(At(window, 40, 50), 0xF5, 0xC5, 0x42)) << "the coin " << Describe(At(window, 40, 50));
   EXPECT_TRUE(Near(At(window, 160, 50), 0x2E, 0x35, 0x50)) << "the balance's plate " << Describe(At(window, 160, 50));
-  EXPECT_TRUE(Near(At(window, 230, 760), 0x5B, 0x3F, 0xA8)) << "the evolution button " << Describe(At(window, 230, 760));
-  EXPECT_TRUE(Near(At(window, 310, 720), 0xE5, 0x48, 0x4D)) << "its notification dot " << Describe(At(window, 310, 720));
+  EXPECT_TRUE(Near(At(window, 165, 868), 0x3A, 0x42, 0x66)) << "the evolution tab " << Describe(At(window, 165, 868));
+  EXPECT_TRUE(Near(At(window, 250, 870), 0xE5, 0x48, 0x4D)) << "its notification dot " << Describe(At(window, 250, 870));
+  EXPECT_TRUE(Near(At(window, 75, 900), 0xF5, 0xC5, 0x42)) << "the selected campaign tab " << Describe(At(window, 75, 900));
   SDL_FreeSurface(window);
 #endif
 }
