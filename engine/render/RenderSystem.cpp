@@ -80,6 +80,20 @@ void RenderSystem::RenderFrame() {
   if (backend_) Guarded("backend present", nullptr, [&] { backend_->Present(list_); });
 }
 
+void RenderSystem::SubmitRenderers(DrawList& list) {
+  std::vector<Renderer*> renderers;
+  for (auto& scene : Runtime::Get().scenes()) {
+    if (!scene->isLoaded()) continue;
+    for (auto& root : scene->roots()) {
+      for (Renderer* r : root->GetComponentsInChildren<Renderer>(false)) renderers.push_back(r);
+    }
+  }
+  for (Renderer* r : renderers) {
+    if (!r->enabled() || r->IsDestroying()) continue;
+    Guarded("Submit", r, [&] { r->Submit(list); });
+  }
+}
+
 void RenderSystem::BuildList() {
   list_.Clear();
   list_.width = Screen::width();
@@ -96,17 +110,7 @@ void RenderSystem::BuildList() {
     list_.background = Color::black();
   }
 
-  std::vector<Renderer*> renderers;
-  for (auto& scene : Runtime::Get().scenes()) {
-    if (!scene->isLoaded()) continue;
-    for (auto& root : scene->roots()) {
-      for (Renderer* r : root->GetComponentsInChildren<Renderer>(false)) renderers.push_back(r);
-    }
-  }
-  for (Renderer* r : renderers) {
-    if (!r->enabled() || r->IsDestroying()) continue;
-    Guarded("Submit", r, [&] { r->Submit(list_); });
-  }
+  SubmitRenderers(list_);
   for (size_t i = 0; i < submitters_.size(); ++i) {
     if (!submitters_[i].submit) continue;
     auto submit = submitters_[i].submit;  // a submitter may add others

@@ -51,6 +51,10 @@ class RenderSystem {
   // Runs steps 1-5 now. The render hook calls it; tests and benchmarks may too.
   void RenderFrame();
 
+  // Step 4's first half: asks the renderers of active objects (scenes in load order, objects in
+  // hierarchy order) to submit into `list`. For views of the world drawn elsewhere (CameraImage).
+  void SubmitRenderers(DrawList& list);
+
   // Registries kept by the components themselves (enable order).
   void Register(Camera* camera);
   void Unregister(Camera* camera);
