@@ -15,6 +15,16 @@ namespace engine {
 void CameraImage::Describe(Fields<CameraImage> f) {
   Graphic::Describe(f);
   f.Add("camera", &CameraImage::camera);
+  f.Add("cameraName", &CameraImage::cameraName);
+}
+
+Camera* CameraImage::ShownCamera() const {
+  if (camera) return camera.get();
+  if (cameraName.empty()) return nullptr;
+  for (const Ref<Camera>& c : RenderSystem::Get().cameras()) {
+    if (c && c->isActiveAndEnabled() && c->name() == cameraName) return c.get();
+  }
+  return nullptr;
 }
 
 Affine2D CameraImage::ViewInto(const Camera& camera, const Rect& r) {
@@ -25,7 +35,7 @@ Affine2D CameraImage::ViewInto(const Camera& camera, const Rect& r) {
 }
 
 void CameraImage::Submit(DrawList& list, const UiDrawState& state) {
-  Camera* view = camera.get();
+  Camera* view = ShownCamera();
   RectTransform* rt = rectTransform();
   if (!view || !view->isActiveAndEnabled() || !rt) return;
   const Rect screen = rt->screenRect();

@@ -26,6 +26,7 @@ void Health::SetCurrentHealth(int value) {
   const int old = _currentHealth;
   _currentHealth = value < 0 ? 0 : std::min(value, _maxHealth);
   HealthChanged.Raise(_currentHealth);
+  if (muteFeedback) return;
   const long long dealt = static_cast<long long>(old) - value;
   if (dealt >= 0) {
     DamageReceived.Raise(static_cast<int>(std::min<long long>(dealt, INT_MAX)));

@@ -18,6 +18,9 @@
 // Steps 3 and 4 need HapticsManager and SoundManager; without them the set fails with
 // engine::MissingReference after the notifications it already raised.
 //
+// With `muteFeedback` set (by code: the arena's menu preview sets it on its enemies) only steps 1
+// and 2 happen: no DamageReceived, haptic or sound, so a fighter that is only shown stays quiet.
+//
 // Events belong to the instance and are raised synchronously; listeners join when they are enabled.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -30,6 +33,7 @@ class Health : public engine::Component {
   engine::Event<int> HealthChanged;
   engine::Event<int> MaxHealthChanged;
   engine::Event<int> DamageReceived;
+  bool muteFeedback = false;
 
   int currentHealth() const { return _currentHealth; }
   void SetCurrentHealth(int value);

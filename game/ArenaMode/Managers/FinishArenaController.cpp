@@ -5,8 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/ArenaMode/Managers/ArenaModeManager.h"
+#include "game/ArenaMode/Views/FailArenaPanel.h"
+#include "game/ArenaMode/Views/WinArenaPanel.h"
+#include "game/Currency/Managers/CurrencyManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Levels/LevelEnd.h"
+#include "game/Menu/Managers/MenuManager.h"
 #include "game/Turn/Managers/TurnQueue.h"
 #include "game/Utils/DataManager.h"
 
@@ -41,15 +45,27 @@ void FinishArenaController::Win() {
   GameStateManager::instance->ChangeGameResult(GameResult::Success);
   ArenaModeManager& arena = *ArenaModeManager::instance;
   const int reward = arena.GetWaveReward();
-  const bool saved = DataManager::Transaction([&arena] { arena.SetWaveID(arena.WaveID() + 1); });
-  if (!saved) engine::Log::Error("FinishArenaController on '{}': the won wave {} could not be saved", name(), arena.WaveID());
+  if (WinArenaPanel* panel = MenuManager::GetPanel<WinArenaPanel>()) {
+    panel->SetEnabled(true, true);
+    panel->RewardPlayer(reward);
+  }
+  const bool saved = DataManager::Transaction([&arena, reward] {
+    if (reward > 0) CurrencyManager::instance->AddDefaultCurrency(reward);
+    arena.SetWaveID(arena.WaveID() + 1);
+  });
+  if (!saved) {
+    engine::Log::Error("FinishArenaController on '{}': the reward and the next wave index could not be saved", name());
+  }
   PlayLevelEndFeedback(true, fmt::format("FinishArenaController on '{}'", name()));
-  (void)reward;
 }
 
 void FinishArenaController::Fail() {
   GameStateManager::instance->ChangeState(GameState::GameOver);
   GameStateManager::instance->ChangeGameResult(GameResult::Failure);
+  if (FailArenaPanel* panel = MenuManager::GetPanel<FailArenaPanel>()) {
+    panel->SetEnabled(true, true);
+    panel->RewardPlayer(0);
+  }
   PlayLevelEndFeedback(false, fmt::format("FinishArenaController on '{}'", name()));
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/data/Instantiate.h"
@@ -112,18 +114,22 @@ engine::Tween EnemiesManager::PutIntoLane(Enemy& enemy, int i) {
     return {};
   }
   engine::Transform& lane = *_spawnPoints[i];
-  const char* layer = LaneLayer(lane.localPosition().y);
+  SetLaneLayer(enemy, lane.localPosition().y, fmt::format("EnemiesManager on '{}'", name()));
+  engine::Tween walkIn = engine::TransformTween::Move(enemy.transform(), lane.position(), _turnConfig->waveWalkInTime);
+  enemies[i] = &enemy;
+  return walkIn;
+}
+
+void EnemiesManager::SetLaneLayer(Enemy& enemy, float laneHeight, std::string_view who) {
+  const char* layer = LaneLayer(laneHeight);
   EnemyAnimator* animator = enemy.gameObject()->GetComponent<EnemyAnimator>();
   if (!animator) {
-    engine::Log::Error("EnemiesManager on '{}': enemy '{}' has no EnemyAnimator", name(), enemy.name());
+    engine::Log::Error("{}: enemy '{}' has no EnemyAnimator", who, enemy.name());
   } else if (animator->view) {
     for (engine::SpriteRenderer* sprite : animator->view->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
       sprite->sortingLayerName = layer;
     }
   }
-  engine::Tween walkIn = engine::TransformTween::Move(enemy.transform(), lane.position(), _turnConfig->waveWalkInTime);
-  enemies[i] = &enemy;
-  return walkIn;
 }
 
 bool EnemiesManager::LoadCustomEnemies() {

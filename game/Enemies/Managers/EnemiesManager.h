@@ -34,6 +34,7 @@
 // returns to Story and the AdventurePanel is shown; then the queue advances; then the vehicle
 // drives 10 units down over 2 s and waits at the off-screen point.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,9 @@ class EnemiesManager : public Singleton<EnemiesManager> {
 
   // The lane layer for a lane point's local height.
   static const char* LaneLayer(float y);
+  // The lane step's layer part: every active sprite on or below the enemy's EnemyAnimator view
+  // gets LaneLayer(laneHeight). An enemy without EnemyAnimator is logged as `who`'s error.
+  static void SetLaneLayer(Enemy& enemy, float laneHeight, std::string_view who);
 
   bool LoadCustomEnemies();
   void SpawnEncounterEnemies();

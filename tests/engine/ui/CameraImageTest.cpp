@@ -86,5 +86,15 @@ TEST_F(CameraImageTest, ADisabledCameraShowsNothingAndTheMainCameraKeepsTheScree
   EXPECT_EQ(engine::Camera::main()->name(), "Main");
 }
 
+TEST_F(CameraImageTest, ACameraNamedInsteadOfReferencedIsFoundWhileItIsEnabled) {
+  image->camera = nullptr;
+  image->cameraName = "PreviewCamera";
+  h.Step();
+  EXPECT_EQ(Shown().size(), 3u);
+  preview->SetEnabled(false);
+  h.Step();
+  EXPECT_TRUE(Shown().empty());
+}
+
 }  // namespace
 }  // namespace uitest

@@ -1,0 +1,34 @@
+#pragma once
+// Game::ArenaModePreviewCamera — the camera the arena tab's preview is seen through: on while the
+// arena tab is shown, off while it is hidden (the tab's PanelEnabled and PanelDisabled, joined at
+// creation and left at destruction while the menu manager still exists). Author it disabled.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/data/Fields.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Game {
+
+class ArenaModePanel;
+class BasePanel;
+
+class ArenaModePreviewCamera : public engine::Behaviour {
+ public:
+  static void Describe(engine::Fields<ArenaModePreviewCamera> f);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnPanelEnabled(BasePanel& panel);
+  void OnPanelDisabled(BasePanel& panel);
+
+  engine::Ref<engine::Camera> _camera;
+  engine::Ref<ArenaModePanel> _panel;
+};
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#include "game/ArenaMode/Views/EnableOnArenaMode.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/ArenaMode/Managers/ArenaModeManager.h"
+
+ENGINE_REGISTER(Game::EnableOnArenaMode);
+
+namespace Game {
+
+void EnableOnArenaMode::Describe(engine::Fields<EnableOnArenaMode> f) { f.Add("_disable", &EnableOnArenaMode::_disable); }
+
+void EnableOnArenaMode::Awake() {
+  ArenaModeManager::ArenaModeChanged.Join(this, &EnableOnArenaMode::OnArenaModeChanged);
+  if (ArenaModeManager::instance) OnArenaModeChanged(ArenaModeManager::instance->IsArenaMode());
+}
+
+void EnableOnArenaMode::OnDestroy() {
+  ArenaModeManager::ArenaModeChanged.Leave(this, &EnableOnArenaMode::OnArenaModeChanged);
+}
+
+void EnableOnArenaMode::OnArenaModeChanged(bool arena) { gameObject()->SetActive(arena != _disable); }
+
+}  // namespace Game

@@ -1,0 +1,17 @@
+#include "game/ArenaMode/Views/FailArenaPanel.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Button.h"
+
+ENGINE_REGISTER(Game::FailArenaPanel);
+
+namespace Game {
+
+void FailArenaPanel::Describe(engine::Fields<FailArenaPanel> f) {
+  ArenaResultPanel::Describe(f);
+  f.Add("_upgradeButton", &FailArenaPanel::_upgradeButton);
+}
+
+void FailArenaPanel::OnUpgradeClicked() { OnExitClicked(); }
+
+}  // namespace Game
