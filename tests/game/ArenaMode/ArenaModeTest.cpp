@@ -97,6 +97,8 @@ TEST_F(ArenaModeTest, AWinSavesTheNextWaveIndexAfterGameOverAndSuccessAndTheQueu
   PlayTurn();
   EXPECT_EQ(state(), GameState::GameOver);
   EXPECT_EQ(order, (std::vector<std::string>{"Success", "wave 4 saved 3"}));
+  EXPECT_EQ(coins(), 40) << "wave 3 pays 40, at once";
+  EXPECT_EQ(DataManager::GetInt("currencyAmount_ArenaTestCoins", -1), 40);
   EXPECT_EQ(arena().WaveID(), 4);
   EXPECT_EQ(DataManager::GetInt(SaveKeys::arenaWaveID, -1), 4);
   EXPECT_EQ(Game::TurnQueue::instance->CurrentStep(), TurnStep::FinishLevelCheck);
@@ -120,6 +122,7 @@ TEST_P(Losses, ADeadHeroLosesAlsoWithTheLastEnemyAndKeepsTheWave) {
   EXPECT_EQ(Game::GameStateManager::instance->currentGameResult(), GameResult::Failure);
   EXPECT_EQ(arena().WaveID(), 3);
   EXPECT_EQ(DataManager::GetInt(SaveKeys::arenaWaveID, -1), 3);
+  EXPECT_EQ(coins(), 0);
   EXPECT_EQ(engine::Haptics::Get().played().back(), engine::HapticPreset::Failure);
 }
 
