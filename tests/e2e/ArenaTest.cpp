@@ -90,7 +90,7 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
     ASSERT_EQ(ArenaModeManager::instance->WaveID(), 0);
     const int coinsBefore = Coins();
 
-    ASSERT_TRUE(e2e::TapButton(h, "OpenArenaModeButton"));
+    ASSERT_TRUE(e2e::TapButton(h, "ArenaTab"));
     ASSERT_TRUE(Game::MenuManager::GetPanel<Game::ArenaModePanel>()->IsEnabled());
     EXPECT_EQ(Text("ArenaName"), "Bone Pit");
     EXPECT_EQ(Text("Reward"), "20");
@@ -141,7 +141,7 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
     engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenFile(data.store()));
     ASSERT_TRUE(e2e::BootToMainMenu(h));
     EXPECT_EQ(ArenaModeManager::instance->WaveID(), 1) << "the lost wave is the one to fight";
-    ASSERT_TRUE(e2e::TapButton(h, "OpenArenaModeButton"));
+    ASSERT_TRUE(e2e::TapButton(h, "ArenaTab"));
     EXPECT_EQ(Text("WaveCounter"), "Wave 2 / 5");
     EXPECT_EQ(Text("Reward"), "30");
     EXPECT_EQ(h.errors(), 0) << h.LogText();
@@ -153,7 +153,7 @@ TEST(ArenaScreens, TheArenaTabShowsThePreviewedWaveAndTheArenaFightShowsEnemyHea
   ASSERT_TRUE(e2e::BootToMainMenu(h));
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
-  ASSERT_TRUE(e2e::TapButton(h, "OpenArenaModeButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "ArenaTab"));
   h.Step(3);
   const e2e::Image tab = screen.Shoot("arena_tab.png");
   ASSERT_TRUE(tab) << IMG_GetError();

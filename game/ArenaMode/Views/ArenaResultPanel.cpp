@@ -12,6 +12,7 @@
 #include "game/Haptics/Managers/HapticsManager.h"
 #include "game/Levels/Managers/LevelManager.h"
 #include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/MainPanel.h"
 #include "game/Sound/Managers/SoundManager.h"
 
 namespace Game {
@@ -83,7 +84,7 @@ void ArenaResultPanel::OnExitClicked() {
   ArenaModeManager::instance->SetIsArenaMode(false);
   CurrencyManager::instance->ClearRunCurrency();
   LevelManager::instance->RestartDefaultModeLevel(GameState::MainMenu);
-  MenuManager::DisableAllMenus(nullptr);
+  if (MainPanel* menu = MenuManager::GetPanel<MainPanel>()) menu->SetEnabled(true, true);
 }
 
 }  // namespace Game

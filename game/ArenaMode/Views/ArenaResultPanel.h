@@ -15,7 +15,7 @@
 //   both buttons.
 // - Hidden: a running count-up jumps to its end; the particle stops, clears and hides.
 // - OnExitClicked: the arena flag off, the run's coins cleared, the campaign's level reloaded into
-//   the main menu, and every panel hidden (the main menu shows in the MainMenu state).
+//   the main menu, and the MainPanel shown exclusively.
 #include <string>
 
 #include "engine/core/Object.h"

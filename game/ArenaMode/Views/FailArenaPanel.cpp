@@ -2,6 +2,8 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "game/Menu/Managers/MenuManager.h"
+#include "game/Menu/Views/MainPanel.h"
 
 ENGINE_REGISTER(Game::FailArenaPanel);
 
@@ -12,6 +14,9 @@ void FailArenaPanel::Describe(engine::Fields<FailArenaPanel> f) {
   f.Add("_upgradeButton", &FailArenaPanel::_upgradeButton);
 }
 
-void FailArenaPanel::OnUpgradeClicked() { OnExitClicked(); }
+void FailArenaPanel::OnUpgradeClicked() {
+  OnExitClicked();
+  if (MainPanel* menu = MenuManager::GetPanel<MainPanel>()) menu->OnEvolutionButtonClicked();
+}
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 // Game::FailArenaPanel — the arena's defeat panel (the shared part is ArenaResultPanel.h): it
-// counts in 0 and its upgrade button leads back to the main menu like the exit button (the
-// evolution tab it is meant to open is not in the game yet).
+// counts in 0; its upgrade button leads back to the main menu like the exit button and then
+// opens the menu's evolution tab.
 #include "engine/core/Object.h"
 #include "engine/data/Fields.h"
 #include "game/ArenaMode/Views/ArenaResultPanel.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/ArenaMode/Views/ArenaModePanel.h"
 #include "game/EvolutionTree/Views/EvolutionTreePanel.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Menu/Managers/MenuManager.h"
@@ -46,10 +47,11 @@ void MainPanel::OnEvolutionButtonClicked() { SelectTab(MenuManager::GetPanel<Evo
 void MainPanel::OnCharactersButtonClicked() {
   SelectTab(MenuManager::GetPanel<PlayableCharactersPanel>(), _charactersButton.get());
 }
-void MainPanel::OnArenaModeButtonClicked() { SelectTab(nullptr, _arenaModeButton.get()); }
+void MainPanel::OnArenaModeButtonClicked() { SelectTab(MenuManager::GetPanel<ArenaModePanel>(), _arenaModeButton.get()); }
 
 void MainPanel::SelectTab(BasePanel* panel, engine::Button* button) {
-  BasePanel* tabs[] = {MenuManager::GetPanel<EvolutionTreePanel>(), MenuManager::GetPanel<PlayableCharactersPanel>()};
+  BasePanel* tabs[] = {MenuManager::GetPanel<EvolutionTreePanel>(), MenuManager::GetPanel<PlayableCharactersPanel>(),
+                       MenuManager::GetPanel<ArenaModePanel>()};
   for (BasePanel* tab : tabs) {
     if (tab) tab->SetEnabled(false, false);
   }
