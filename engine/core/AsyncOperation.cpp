@@ -1,5 +1,6 @@
 #include "engine/core/AsyncOperation.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Guard.h"
 
 namespace engine {
@@ -7,7 +8,7 @@ namespace engine {
 AsyncOperation::AsyncOperation() : state_(std::make_shared<State>()) {}
 
 void AsyncOperation::OnCompleted(std::function<void()> listener) const {
-  if (!listener) return;
+  ENGINE_CHECK(listener, "AsyncOperation::OnCompleted: an empty listener");
   if (state_->done) {
     Guarded("operation completion", nullptr, listener);
     return;

@@ -93,6 +93,7 @@ class Behaviour : public Component {
   template <typename C, typename... Args>
   void ListenWhileEnabled(Event<Args...>& event, void (C::*method)(std::type_identity_t<Args>...)) {
     static_assert(std::is_base_of_v<Behaviour, C>, "the handler must be a member of this behaviour");
+    ENGINE_CHECK(method, "ListenWhileEnabled: no handler on '{}'", name());
     C* self = static_cast<C*>(this);
     std::weak_ptr<typename Event<Args...>::Listeners> weak = event.State();
     Listen([weak, self, method]() -> Subscription {
@@ -103,6 +104,7 @@ class Behaviour : public Component {
   }
   template <typename... Args>
   void ListenWhileEnabled(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler) {
+    ENGINE_CHECK(handler, "ListenWhileEnabled: an empty handler on '{}'", name());
     std::weak_ptr<typename Event<Args...>::Listeners> weak = event.State();
     Listen([weak, this, handler = std::move(handler)]() -> Subscription {
       auto state = weak.lock();

@@ -14,7 +14,8 @@
 //   failure inside the current callback; the engine's boundary around that callback logs it.
 //
 // Identity: a member-function listener is (object, member function); anything else callable
-// joins with a token, returned by Join, that Leave takes back.
+// joins with a token, returned by Join, that Leave takes back. Joining a null object, a null
+// handler or an empty function is misuse: a failed check (Check.h), and nothing joins.
 //
 // Subscribe joins like Join and returns a Subscription (Subscription.h) that leaves this one
 // join when it goes; it is safe to outlive the event. Components that listen while enabled use
@@ -27,6 +28,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
 
@@ -43,22 +45,23 @@ class Event {
 
   template <typename T, typename C, typename = std::enable_if_t<std::is_base_of_v<C, T>>>
   void Join(T* object, void (C::*method)(Args...)) {
-    if (object && method) State()->Add(MemberListener(object, method));
+    ENGINE_CHECK(object && method, "Event::Join: no listener object or no handler; nothing joined");
+    State()->Add(MemberListener(object, method));
   }
 
   EventToken Join(std::function<void(Args...)> fn, const Object* owner = nullptr) {
-    if (!fn) return 0;
+    ENGINE_CHECK_V(fn, 0, "Event::Join: an empty function; nothing joined");
     return State()->Add(FunctionListener(std::move(fn), owner));
   }
 
   template <typename T, typename C, typename = std::enable_if_t<std::is_base_of_v<C, T>>>
   Subscription Subscribe(T* object, void (C::*method)(Args...)) {
-    if (!object || !method) return {};
+    ENGINE_CHECK_V(object && method, {}, "Event::Subscribe: no listener object or no handler; nothing joined");
     return SubscribeTo(State(), MemberListener(object, method));
   }
 
   Subscription Subscribe(std::function<void(Args...)> fn, const Object* owner = nullptr) {
-    if (!fn) return {};
+    ENGINE_CHECK_V(fn, {}, "Event::Subscribe: an empty function; nothing joined");
     return SubscribeTo(State(), FunctionListener(std::move(fn), owner));
   }
 

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::Place(std::unique_ptr<GameObject> tree, Transform* parent, Scene* scene) {
-  if (!tree) return nullptr;
+  ENGINE_CHECK_V(tree, nullptr, "GameObject::Place: no object tree to place");
   GameObject* object = tree.get();
   if (parent) {
     object->parent_ = parent->gameObject();
@@ -68,7 +69,7 @@ Scene* GameObject::scene() const {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-  if (!component) return nullptr;
+  ENGINE_CHECK_V(component, nullptr, "GameObject::AddComponent: no component to add to '{}'", name());
   if (dynamic_cast<Transform*>(component.get())) {
     Log::Error("'{}' already has a Transform", name());
     return nullptr;
@@ -93,7 +94,7 @@ void GameObject::RequestDestroy() {
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-  if (!object) return;
+  ENGINE_CHECK(object, "DontDestroyOnLoad: no object");
   GameObject* root = object->transform()->root()->gameObject();
   if (root != object) {
     Log::Warning("DontDestroyOnLoad of '{}': only roots survive unloads, so its root '{}' is kept",

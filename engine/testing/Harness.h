@@ -7,6 +7,18 @@
 // (lines are kept, not echoed). Build objects in code in its scene, or point it at a content root
 // and load scenes by name; step frames or seconds, or run until a condition holds, then read back
 // the log.
+//
+// The log rule, for the whole suite: a test fails when its harness logged a warning or an error
+// that the test did not declare it expects. Declare each line a test provokes on purpose, before
+// or after it comes:
+//   h.ExpectLog(engine::LogLevel::Warning, "has no hit particle");
+// Lines of that level that contain the text are then expected, any number of them (ClearLog does
+// not hide a line from the rule). The rule is checked when the harness goes; every test
+// executable's main (engine/testing/gtest/Main.cpp) reports a breach on the running test, listing
+// the lines and saying how to declare them: as a note today, as a failure with GQ_LOG_RULE=fail
+// in the environment (the default once every test declares what it provokes).
+//
+// Failed engine checks (engine/core/Check.h) log and carry on under a harness: they never trap.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,10 +74,22 @@ class Harness {
   std::string LogText() const;
   void ClearLog() { lines_.clear(); }
 
+  // Declares warnings or errors (of `level`, containing `text`) that this test provokes.
+  void ExpectLog(LogLevel level, std::string text);
+  // The warning and error lines logged so far that no declaration covers.
+  std::vector<LogLine> UnexpectedLog() const;
+  // Where a breach of the log rule goes when a harness ends (the test main sets it; by default
+  // stderr). Returns the reporter it replaces.
+  static std::function<void(const std::string& message)> SetLogRuleReporter(
+      std::function<void(const std::string& message)> report);
+
  private:
   std::unique_ptr<Runtime> runtime_;
   std::vector<LogLine> lines_;
+  std::vector<LogLine> warnings_;  // every warning and error, for the log rule
+  std::vector<LogLine> expected_;
   int sink_ = 0;
+  bool trapWas_ = false;
 };
 
 }  // namespace engine::testing

@@ -97,6 +97,7 @@ TEST(Subscription, ReadsEmptyWhenTheEventGoesFirst) {
 
 TEST(Subscription, NullObjectOrEmptyFunctionJoinsNothing) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "nothing joined");
   Event<int> e;
   Subscription a = e.Subscribe(static_cast<Counter*>(nullptr), &Counter::OnValue);
   Subscription b = e.Subscribe(std::function<void(int)>{});
