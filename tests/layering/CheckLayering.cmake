@@ -1,0 +1,38 @@
+cmake_policy(SET CMP0007 NEW)
+# Fails when an engine module includes another engine module it does not list as a dependency in
+# engine/CMakeLists.txt (engine_module(<folder> DEPS ...)). Run by CTest as EngineLayering:
+#   cmake -DSOURCE_DIR=<repo> "-DMODULES=core:;prefs:core;..." -P CheckLayering.cmake
+# Each MODULES entry is <folder>:<dep>,<dep>; a module may always include itself.
+set(bad "")
+foreach(entry ${MODULES})
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 module)
+  list(LENGTH parts n)
+  set(allowed "${module}")
+  if(n GREATER 1)
+    list(GET parts 1 deps)
+    string(REPLACE "," ";" deps "${deps}")
+    list(APPEND allowed ${deps})
+  endif()
+  file(GLOB_RECURSE files "${SOURCE_DIR}/engine/${module}/*.h" "${SOURCE_DIR}/engine/${module}/*.cpp")
+  foreach(file ${files})
+    # A nested module (backend/sdl inside backend) is checked on its own.
+    file(RELATIVE_PATH rel "${SOURCE_DIR}/engine" "${file}")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"engine/")
+    set(number 0)
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"engine/([^\"]+)\".*" "\\1" path "${line}")
+      string(REGEX MATCH "^(backend/[a-z]+|[a-z0-9]+)" included "${path}")
+      list(FIND allowed "${included}" at)
+      if(at EQUAL -1)
+        list(APPEND bad "engine/${rel}: includes \"engine/${path}\", but module '${module}' does not list '${included}' among its DEPS")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "engine modules cross their declared dependencies:\n${text}\n"
+          "Either depend on the module in engine/CMakeLists.txt (keeping the layers acyclic) or move the code.")
+endif()
+message(STATUS "engine layering: every include is a declared dependency")
