@@ -89,6 +89,15 @@ TEST_F(MainMenu, EachTabShowsItsOwnPanelAndRisesAboveTheBar) {
   const e2e::Rgb active{0xF5, 0xC5, 0x42};
   EXPECT_EQ(tabCentre(characters, "CharactersTab"), active);
   EXPECT_FALSE(tabCentre(characters, "CampaignTab") == active);
+  // The hero's model, filmed by the preview camera, stands in its frame over the frame's colour.
+  const engine::Rect model = e2e::FindActive("Model")->GetComponent<engine::RectTransform>()->screenRect();
+  int drawn = 0;
+  for (float fx = 0.3f; fx <= 0.7f; fx += 0.1f)
+    for (float fy = 0.2f; fy <= 0.8f; fy += 0.1f) {
+      drawn += !(e2e::PixelAt(characters.get(), {model.x + model.width * fx, model.y + model.height * fy}) ==
+                 e2e::Rgb{0x2E, 0x35, 0x50});
+    }
+  EXPECT_GT(drawn, 8) << "the hero model in the characters tab";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
