@@ -9,8 +9,14 @@
 //   (at most 0.1 s) and are capped at options.frameRate;
 // - headless: no window, no sound device; frames step by exactly 1 / frameRate and run as fast as they can. With a
 //   screenshot the frames are drawn offscreen by SDL's software renderer, else not drawn at all.
-// Quit comes from the window closing, Runtime::RequestQuit, or after options.frames frames; then
+// After each frame the preference store retries the writes its database refused (at most once
+// a second). Quit comes from the window closing, Runtime::RequestQuit, or after options.frames frames; then
 // the screenshot (if asked) is written from the last frame. Log lines go to stderr.
+//
+// Exit code: 0 only when the game ran. 1 when booting failed: no window, an unknown platform, a
+// start scene that is not in the build or cannot be loaded (the process quits at once rather
+// than idling on an empty screen), a failed screenshot, or a quit requested with a failure code
+// (Runtime::RequestQuit(code), e.g. a boot scene that did not load).
 //
 // Header-only on purpose: it ties together modules (scene, prefs, platform, both backends) that
 // no single engine library depends on all of; the executable that includes it links them all.
@@ -52,7 +58,7 @@ struct MainLoopOptions {
   int frameRate = 60;
 };
 
-// Returns the process exit code: 0, or 1 when booting failed (logged).
+// Returns the process exit code (see above).
 inline int RunMainLoop(const MainLoopOptions& options) {
   Content::SetRoot(options.contentDir);
   std::filesystem::path dataDir = options.dataDir.empty() ? PreferenceStore::DefaultDataDir() : options.dataDir;
@@ -84,9 +90,17 @@ inline int RunMainLoop(const MainLoopOptions& options) {
     if (scene.empty()) {
       Log::Error("no scene to start: {} names no first scene", Content::Label(Content::root() / "project.json"));
       code = 1;
+    } else if (!Project::Current().Contains(scene)) {
+      Log::Error("no scene '{}' to start: it is not in the build ({} \"scenes\")", scene,
+                 Content::Label(Content::root() / "project.json"));
+      code = 1;
     } else {
       Log::Info("starting scene '{}' ({})", scene, options.headless ? "headless" : "window");
-      SceneManager::LoadSceneAsync(scene, LoadSceneMode::Single);
+      SceneManager::LoadSceneAsync(scene, LoadSceneMode::Single).OnCompleted([scene] {
+        if (SceneManager::GetSceneByName(scene)) return;
+        Log::Error("the start scene '{}' could not be loaded (see above); quitting", scene);
+        Runtime::Get().RequestQuit(1);
+      });
 
       using Clock = std::chrono::steady_clock;
       const int rate = options.frameRate > 0 ? options.frameRate : 60;
@@ -101,12 +115,14 @@ inline int RunMainLoop(const MainLoopOptions& options) {
           last = now;
         }
         runtime.Step(dt);
+        PreferenceStore::Current().RetryPending();  // writes the database refused earlier
         if (!options.headless) {
           std::this_thread::sleep_until(next);
           next = std::max(next + frameTime, Clock::now());
         }
       }
       if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot)) code = 1;
+      if (runtime.exitCode() != 0) code = runtime.exitCode();
     }
     RenderSystem::Get().SetBackend(nullptr);
   }

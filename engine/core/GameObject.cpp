@@ -48,14 +48,6 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> tree, Transform* paren
   return object;
 }
 
-bool GameObject::activeInHierarchy() const {
-  const GameObject* o = this;
-  for (; o->parent_; o = o->parent_) {
-    if (!o->activeSelf_) return false;
-  }
-  return o->activeSelf_ && o->scene_ && o->scene_->isLoaded();
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

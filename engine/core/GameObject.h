@@ -34,8 +34,9 @@ class GameObject final : public Object {
   Transform* transform() const;
 
   bool activeSelf() const { return activeSelf_; }
-  // Active itself and all its ancestors, and placed in a loaded scene.
-  bool activeInHierarchy() const;
+  // Active itself and all its ancestors, and placed in a loaded scene. Kept up to date by every
+  // change of activity, parent or scene state, so reading it costs nothing however deep the object.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Activating runs Awake where it has not run yet, then OnEnable; deactivating runs OnDisable
   // and stops the routines of the object and its descendants.
   void SetActive(bool active);
@@ -74,6 +75,7 @@ class GameObject final : public Object {
   template <typename F> bool WalkTree(bool includeInactive, F& f) const;
 
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // for roots
   std::vector<std::unique_ptr<GameObject>> children_;

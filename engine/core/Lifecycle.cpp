@@ -11,9 +11,26 @@
 
 namespace engine {
 
+// Both walks use a stack of their own, so a deep hierarchy costs heap, not call stack.
 void Lifecycle::Subtree(GameObject& root, std::vector<GameObject*>& out) {
-  out.push_back(&root);
-  for (auto& child : root.children_) Subtree(*child, out);
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    out.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
+}
+
+void Lifecycle::RefreshActive(GameObject& root) {
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    const bool above = o->parent_ ? o->parent_->activeInHierarchy_ : o->scene_ && o->scene_->isLoaded();
+    o->activeInHierarchy_ = o->activeSelf_ && above;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
 }
 
 void Lifecycle::Enable(Component& c) {
@@ -45,6 +62,7 @@ void Lifecycle::SyncComponent(Component& c) {
 }
 
 void Lifecycle::Sync(GameObject& root) {
+  RefreshActive(root);
   // A snapshot: callbacks may add or move objects; those sync themselves when they do.
   std::vector<GameObject*> objects;
   Subtree(root, objects);
@@ -113,17 +131,17 @@ void Lifecycle::DestroyNow(Component& c) {
 }
 
 void Lifecycle::Collect(std::vector<Component*>& out) {
-  struct Walker {
-    std::vector<Component*>& out;
-    void Visit(GameObject& o) {
-      if (!o.activeSelf_) return;
-      for (auto& c : o.components_) out.push_back(c.get());
-      for (auto& child : o.children_) Visit(*child);
-    }
-  } walker{out};
+  std::vector<GameObject*> stack;
   for (auto& scene : Runtime::Get().scenes()) {
     if (!scene->isLoaded()) continue;
-    for (auto& root : scene->roots_) walker.Visit(*root);
+    for (auto root = scene->roots_.rbegin(); root != scene->roots_.rend(); ++root) stack.push_back(root->get());
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->activeSelf_) continue;
+      for (auto& c : o->components_) out.push_back(c.get());
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
   }
 }
 

@@ -35,6 +35,9 @@ class Lifecycle {
 
   // Subtree of `root` in pre-order, inactive objects included.
   static void Subtree(GameObject& root, std::vector<GameObject*>& out);
+  // Recomputes the cached activeInHierarchy of `root`'s subtree from its parent (or its scene).
+  // Every change of activity, parent or scene state calls it; Sync does first.
+  static void RefreshActive(GameObject& root);
 
  private:
   // OnEnable with the component's listenings joined first; OnDisable with them left after.

@@ -13,7 +13,7 @@ namespace {
 constexpr float kIntLimit = 2147483648.0f;
 
 // Converts an already integral float, saturating as the header describes.
-int SaturateToInt(float integral) {
+int IntegralToInt(float integral) {
   if (std::isnan(integral)) return 0;
   if (integral >= kIntLimit) return INT_MAX;
   if (integral < -kIntLimit) return INT_MIN;
@@ -22,10 +22,20 @@ int SaturateToInt(float integral) {
 
 }  // namespace
 
-int RoundToInt(float value) { return SaturateToInt(std::nearbyint(value)); }
-int TruncateToInt(float value) { return SaturateToInt(std::trunc(value)); }
-int FloorToInt(float value) { return SaturateToInt(std::floor(value)); }
-int CeilToInt(float value) { return SaturateToInt(std::ceil(value)); }
+int RoundToInt(float value) { return IntegralToInt(std::nearbyint(value)); }
+int TruncateToInt(float value) { return IntegralToInt(std::trunc(value)); }
+int FloorToInt(float value) { return IntegralToInt(std::floor(value)); }
+int CeilToInt(float value) { return IntegralToInt(std::ceil(value)); }
+
+int SaturateToInt(long long value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+int AddSaturated(int a, int b) { return SaturateToInt(static_cast<long long>(a) + b); }
+int SubtractSaturated(int a, int b) { return SaturateToInt(static_cast<long long>(a) - b); }
+int MultiplySaturated(int a, int b) { return SaturateToInt(static_cast<long long>(a) * b); }
 
 float Clamp(float value, float min, float max) {
   if (value < min) return min;

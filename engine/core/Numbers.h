@@ -1,5 +1,5 @@
 #pragma once
-// engine numbers — float-to-int conversions that never hit undefined behaviour, clamping,
+// engine numbers — float-to-int conversions and integer sums that never hit undefined behaviour, clamping,
 // interpolation, tolerant comparison and strict integer parsing.
 //
 // Float-to-int conversions are guarded the same way and never log (they sit in hot loops):
@@ -34,6 +34,15 @@ float Lerp(float a, float b, float t);
 // True when a and b differ by less than a millionth of the larger magnitude (or, near zero, by
 // less than a few of the smallest float steps). NaN is never approximately anything.
 bool Approximately(float a, float b);
+
+// Integer arithmetic that saturates at the ends of the int range instead of overflowing (game
+// sums of saved or authored values: health + heal, damage x count): INT_MAX + 1 is INT_MAX,
+// INT_MIN - 1 is INT_MIN, INT_MAX * 2 is INT_MAX, INT_MIN * -1 is INT_MAX.
+int AddSaturated(int a, int b);
+int SubtractSaturated(int a, int b);
+int MultiplySaturated(int a, int b);
+// A wide value limited to the int range.
+int SaturateToInt(long long value);
 
 // Parses the whole of `text` as an optional '+' or '-' followed by one or more decimal digits,
 // with no spaces and no other characters, whose value fits an int. On success writes `out` and

@@ -71,9 +71,15 @@ class Runtime {
   // (last made, first destroyed).
   template <typename T> T& Service();
 
-  // Asked to end the main loop (the window was closed, the game quit).
+  // Asked to end the main loop (the window was closed, the game quit). A quit for a failure
+  // passes a non-zero `exitCode`, which the process then exits with; the first failure's code
+  // is kept.
   bool quitRequested() const { return quitRequested_; }
-  void RequestQuit() { quitRequested_ = true; }
+  void RequestQuit(int exitCode = 0) {
+    quitRequested_ = true;
+    if (exitCode_ == 0) exitCode_ = exitCode;
+  }
+  int exitCode() const { return exitCode_; }
 
   // The scene tree of every scene, one object a line with its active flag and components.
   std::string DumpScenes() const;
@@ -101,6 +107,7 @@ class Runtime {
   std::vector<Component*> frameComponents_;
   bool inFrame_ = false;
   bool quitRequested_ = false;
+  int exitCode_ = 0;
 };
 
 template <typename T> T& Runtime::Service() {

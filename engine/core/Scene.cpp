@@ -1,10 +1,16 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 
 namespace engine {
 
 Scene::~Scene() = default;
+
+void Scene::SetLoaded(bool loaded) {
+  loaded_ = loaded;
+  for (auto& root : roots_) Lifecycle::RefreshActive(*root);
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;

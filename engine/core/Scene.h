@@ -19,7 +19,8 @@ class Scene {
 
   const std::string& name() const { return name_; }
   bool isLoaded() const { return loaded_; }
-  void SetLoaded(bool loaded) { loaded_ = loaded; }
+  // Loaded scenes' objects count as active in the hierarchy (runs no callbacks by itself).
+  void SetLoaded(bool loaded);
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   std::vector<GameObject*> GetRootGameObjects() const;

@@ -106,6 +106,7 @@ void AssetDatabase::Load() {
       if (key == "type" || key == "name") continue;
       fields.ReadMember(self, key, value, context);
     }
+    fields.CheckObject(self, context);
   }
   for (auto& a : assets_) Guarded("OnLoaded", a.get(), [&] { a->OnLoaded(); });
 }

@@ -23,6 +23,16 @@
 // - Describe may be defined in the .cpp when the header can't see the types it names.
 // - A field whose name starts with '_' is private (set in content, not shown by tools); every
 //   other field is public (FieldInfo::isPublic).
+// - A field may carry a check, `f.Add("size", &Board::size, CheckSize)`, a function of the value
+//   giving "" when it is acceptable or the reason it is not. A value that fails its check is
+//   reported like any load error, "<file>: <JSON path>: <reason>", and the field keeps its value,
+//   so content that the game cannot run with never reaches it (the config editor likewise).
+// - A type may check the whole object once it is read from content: `f.Check(&GemType::Check)`,
+//   a function of the object and the ReadContext, which reports each problem (a missing
+//   reference the game relies on, say) at the path of the field concerned, e.g.
+//   `engine::ReadContext::Scope at(context, "destroyParticle"); context.Error("...")`. It runs after
+//   the fields of an asset file or of a component in a scene or template file (there once the
+//   file's object references are resolved), also when the file sets none of them.
 // - Component and asset types are also registered by name (TypeRegistry.h); records held by value
 //   need no registration.
 #include <functional>
@@ -93,6 +103,10 @@ class FieldList {
   void ReadMember(void* self, std::string_view key, const Json& value, ReadContext& context) const;
   void Write(const void* self, Json& out, WriteContext& context) const;  // an object of all fields
   void Copy(const void* from, void* to, CloneContext& context) const;
+  // Runs the type's checks of a whole object read from content (Fields::Check), in the order added.
+  void CheckObject(const void* self, ReadContext& context) const {
+    for (auto& check : checks_) check(self, context);
+  }
 
  private:
   template <typename T> friend class Fields;
@@ -100,6 +114,7 @@ class FieldList {
 
   std::string typeName_;
   std::vector<FieldInfo> fields_;
+  std::vector<std::function<void(const void* self, ReadContext& context)>> checks_;
   std::shared_ptr<void> (*makeDefault_)() = nullptr;
   mutable std::shared_ptr<const Json> defaults_;
 };
@@ -113,6 +128,18 @@ class Fields {
   // Describes `member` (of T or of a base of T) as the field `name`.
   template <typename V, typename C>
   void Add(std::string name, V C::*member);
+  // The same with a check of the values read (see the rules above).
+  template <typename V, typename C>
+  void Add(std::string name, V C::*member, std::string (*check)(const V&));
+
+  // Adds a check of the whole object (see the rules above).
+  void Check(void (*check)(const T& self, ReadContext& context)) {
+    auto toSelf = toSelf_;
+    list_->checks_.push_back([toSelf, check](const void* owner, ReadContext& context) {
+      void* o = const_cast<void*>(owner);
+      check(*static_cast<const T*>(toSelf ? toSelf(o) : o), context);
+    });
+  }
 
   // Lets a derived type's Describe call its base's.
   template <typename B>
@@ -129,6 +156,16 @@ class Fields {
   template <typename> friend class Fields;
   Fields(FieldList* list, std::function<void*(void*)> toSelf) : list_(list), toSelf_(std::move(toSelf)) {}
 
+  // The member of an owner pointer (a T, or whatever toSelf_ turns into one).
+  template <typename V, typename C>
+  auto Accessor(V C::*member) const {
+    return [toSelf = toSelf_, member](const void* owner) -> V& {
+      void* o = const_cast<void*>(owner);
+      T* self = static_cast<T*>(toSelf ? toSelf(o) : o);
+      return static_cast<C&>(*self).*member;
+    };
+  }
+
   FieldList* list_;
   std::function<void*(void*)> toSelf_;  // owner pointer -> T*; empty when the owner is a T
 };
@@ -138,11 +175,7 @@ template <typename V, typename C>
 void Fields<T>::Add(std::string name, V C::*member) {
   static_assert(std::is_base_of_v<C, T>, "Add: the member belongs to another type");
   static_assert(FieldType<V>, "Add: no field kind for this member's type (see engine/data/FieldTraits.h)");
-  auto at = [toSelf = toSelf_, member](const void* owner) -> V& {
-    void* o = const_cast<void*>(owner);
-    T* self = static_cast<T*>(toSelf ? toSelf(o) : o);
-    return static_cast<C&>(*self).*member;
-  };
+  auto at = Accessor(member);
   FieldInfo f;
   f.name = std::move(name);
   f.kind = FieldTraits<V>::kind;
@@ -169,6 +202,31 @@ void Fields<T>::Add(std::string name, V C::*member) {
     return true;
   };
   list_->Add(std::move(f));
+}
+
+template <typename T>
+template <typename V, typename C>
+void Fields<T>::Add(std::string name, V C::*member, std::string (*check)(const V&)) {
+  Add(std::move(name), member);
+  FieldInfo& f = list_->fields_.back();
+  f.read = [at = Accessor(member), check](void* o, const Json& in, ReadContext& c) {
+    V trial{};
+    CloneContext same;
+    CopyValue<V>(at(o), trial, same);
+    const int before = c.errors();
+    FieldTraits<V>::Read(in, trial, c);
+    if (c.errors() != before) return;
+    if (std::string why = check(trial); !why.empty()) {
+      c.Error(why);
+      return;
+    }
+    CopyValue<V>(trial, at(o), same);
+  };
+  f.assign = [read = f.read](void* o, const Json& in, ReadContext& c) {
+    const int before = c.errors();
+    read(o, in, c);
+    return c.errors() == before;
+  };
 }
 
 template <typename T>

@@ -1,6 +1,13 @@
 #pragma once
-// Reading JSON text and files, with the failure logged once: "<label>: cannot read the file" or
-// "<label>: invalid JSON at line L, column C: <reason>".
+// Reading JSON text and files. Every failure is logged once and names the label and the JSON
+// path of the place it stopped at:
+//   "<label>: cannot read the file"
+//   "<label>: <JSON path>: invalid JSON at line L, column C: <reason>"
+// Reasons beyond syntax: a number too large for a double ("1e400"), and nesting deeper than
+// kMaxJsonDepth arrays and objects (content never needs it; deeper text would exhaust the stack
+// of the readers that walk it). A key repeated in one object gives a located warning
+// "<label>: <JSON path>: duplicate key 'k' (the last one wins)" and the last value is kept.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,6 +15,8 @@
 #include "engine/data/Json.h"
 
 namespace engine {
+
+inline constexpr std::size_t kMaxJsonDepth = 256;
 
 bool ParseJson(std::string_view text, const std::string& label, Json& out);
 bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out);

@@ -155,10 +155,13 @@ void ObjectReader::ReadComponent(GameObject& object, const Json& in) {
       context_.Error(fmt::format("{} can't be disabled: it is not a Behaviour", info->name()));
     }
   }
-  if (const Json* fields = JsonMember(in, "fields")) {
-    ReadContext::Scope scope(context_, "fields");
-    info->fields().Read(info->Self(component), *fields, context_);
-  }
+  ReadContext::Scope scope(context_, "fields");
+  if (const Json* fields = JsonMember(in, "fields")) info->fields().Read(info->Self(component), *fields, context_);
+  // Checked once the file's object references are resolved (the tree being read outlives the
+  // context's deferred work).
+  context_.Defer([&context = context_, info, component, path = context_.path()] {
+    context.AtPath(path, [&] { info->fields().CheckObject(info->Self(component), context); });
+  });
 }
 
 void ObjectReader::Register(const Json& id, GameObject* object, Component* component) {

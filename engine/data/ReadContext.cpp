@@ -1,5 +1,7 @@
 #include "engine/data/ReadContext.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -31,6 +33,12 @@ ReadContext::Scope::Scope(ReadContext& context, std::size_t index)
 }
 
 ReadContext::Scope::~Scope() { context_.path_.resize(length_); }
+
+void ReadContext::AtPath(const std::string& path, const std::function<void()>& work) {
+  std::string saved = std::exchange(path_, path);
+  work();
+  path_ = std::move(saved);
+}
 
 void ReadContext::Error(std::string_view reason) { ErrorAt(path_, reason); }
 

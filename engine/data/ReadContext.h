@@ -48,6 +48,10 @@ class ReadContext {
     std::size_t length_;
   };
 
+  // Runs `work` with the path set to `path` (a path saved earlier), then restores it: for deferred
+  // work that reports where its value was.
+  void AtPath(const std::string& path, const std::function<void()>& work);
+
   // Logs an error at the current path (or at `path`) and counts it.
   void Error(std::string_view reason);
   void ErrorAt(const std::string& path, std::string_view reason);

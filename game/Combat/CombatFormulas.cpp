@@ -15,11 +15,12 @@ bool CombatFormulas::IsEveryThirdTurn(int turnCount) { return turnCount % 3 == 0
 int CombatFormulas::ShotDamage(AttackKind kind, const ShotInputs& in) {
   const float perm = static_cast<float>(in.permanentDamage);
   int total = Round(static_cast<float>(in.damage) * in.damageMultiplier);
-  if (kind == AttackKind::Chain) total += Round(perm * in.chainFirstAtk);
-  if (kind == AttackKind::Area) total += in.killBonusDamage;
-  total += Round((in.atkPerGem * perm) * static_cast<float>(in.shotIndex));
-  if (IsEveryThirdTurn(in.turnCount)) total += Round(perm * in.atkXTurns);
-  if (kind == AttackKind::Plain || kind == AttackKind::Chain) total += Round(perm * in.atkNoAoeDot);
+  auto add = [&total](int term) { total = engine::AddSaturated(total, term); };
+  if (kind == AttackKind::Chain) add(Round(perm * in.chainFirstAtk));
+  if (kind == AttackKind::Area) add(in.killBonusDamage);
+  add(Round((in.atkPerGem * perm) * static_cast<float>(in.shotIndex)));
+  if (IsEveryThirdTurn(in.turnCount)) add(Round(perm * in.atkXTurns));
+  if (kind == AttackKind::Plain || kind == AttackKind::Chain) add(Round(perm * in.atkNoAoeDot));
   return total;
 }
 
@@ -29,13 +30,13 @@ int CombatFormulas::EffectiveDefence(float defIgnore, int defence) {
 
 int CombatFormulas::FinalDamage(int damage, int defence, bool critical) {
   int result = std::max(1, damage - std::clamp(damage, 0, std::max(0, defence)));
-  return critical ? result * 2 : result;
+  return critical ? engine::MultiplySaturated(result, 2) : result;
 }
 
 int CombatFormulas::SplashDamage(int damage, float aoeDamageMultiplier, int permanentDamage, float aoeAtkBonus,
                                  int defence) {
-  const int t = Round(static_cast<float>(damage) * aoeDamageMultiplier) +
-                Round(static_cast<float>(permanentDamage) * aoeAtkBonus);
+  const int t = engine::AddSaturated(Round(static_cast<float>(damage) * aoeDamageMultiplier),
+                                     Round(static_cast<float>(permanentDamage) * aoeAtkBonus));
   return FinalDamage(t, defence);
 }
 

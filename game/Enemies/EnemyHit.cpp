@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,7 +57,7 @@ int EnemyHit::Land(Enemy& enemy, Player& hero) {
       d = 0;
     }
   }
-  health->SetCurrentHealth(health->currentHealth() - d);
+  health->SetCurrentHealth(engine::SubtractSaturated(health->currentHealth(), d));
   return d;
 }
 

@@ -19,7 +19,7 @@ void DamageBuffEffect::ApplyChange(Enemy& enemy) {
   if (applied) return;
   int& damage = enemy.enemyConfig.damage;
   damageChange = engine::RoundToInt(damageMultiplier * static_cast<float>(damage));
-  damage += damageChange;
+  damage = engine::AddSaturated(damage, damageChange);
   applied = true;
 }
 

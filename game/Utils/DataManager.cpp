@@ -25,5 +25,6 @@ void DataManager::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void DataManager::DeleteAll() { Store().DeleteAll(); }
 bool DataManager::Transaction(const std::function<void()>& writes) { return Store().Transaction(writes); }
 void DataManager::Save() { Store().Save(); }
+bool DataManager::ValuesKept() { return Store().valuesKept(); }
 
 }  // namespace Game

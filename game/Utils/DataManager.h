@@ -30,8 +30,12 @@ class DataManager {
   // Runs `writes` as one all-or-nothing transaction of the store: every write inside commits
   // together or none does (see engine::PreferenceStore::Transaction). True when it committed.
   static bool Transaction(const std::function<void()>& writes);
-  // Every write is already committed; kept for callers that expect a flush point.
+  // Every write is already committed (or waits for a busy or failing database, see
+  // engine::PreferenceStore); this commits what waits, if it can.
   static void Save();
+  // False while saves are not being kept (the save file cannot be used or written): what the
+  // player sets now may be gone next time.
+  static bool ValuesKept();
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Taps.h"
 #include "tests/e2e/Ui.h"
+#include "tests/e2e/Taps.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ TEST(CoinBalance, TheSavedBalanceShowsInTheMainMenuAndTheGamePanelAndTheCoinButt
   EXPECT_EQ(Shown(menu), "250");
 
   ASSERT_TRUE(e2e::OpenDebugOverlay(h));
-  auto* button = e2e::Find<engine::Transform>("TestCoinsButton");
-  ASSERT_NE(button, nullptr);
-  e2e::Tap(h, *button->gameObject());
+  ASSERT_TRUE(e2e::TapButton(h, "TestCoinsButton"));
   EXPECT_EQ(Shown(menu), "350");
   EXPECT_EQ(Game::DataManager::GetInt("currencyAmount_Coins", 0), 350);
 

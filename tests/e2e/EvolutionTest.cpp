@@ -17,15 +17,9 @@
 #include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Taps.h"
 #include "tests/e2e/Ui.h"
+#include "tests/e2e/Taps.h"
 
 namespace {
-
-void TapNamed(engine::testing::Harness& h, const char* name) {
-  auto* control = e2e::Find<engine::Transform>(name);
-  ASSERT_NE(control, nullptr) << name;
-  ASSERT_TRUE(control->gameObject()->activeInHierarchy()) << name;
-  e2e::Tap(h, *control->gameObject());
-}
 
 Game::EvolutionTreePanel& Panel() { return *e2e::Find<Game::EvolutionTreePanel>("EvolutionTreePanel"); }
 
@@ -49,16 +43,16 @@ int MaxHealthInTheNextFight(bool buy) {
   engine::testing::Harness h;
   EXPECT_TRUE(e2e::BootToMainMenu(h));
   EXPECT_TRUE(e2e::OpenDebugOverlay(h));
-  TapNamed(h, "TestCoinsButton");
-  TapNamed(h, "DebugCloseButton");
-  TapNamed(h, "EvolutionTab");
+  EXPECT_TRUE(e2e::TapButton(h, "TestCoinsButton"));
+  EXPECT_TRUE(e2e::TapButton(h, "DebugCloseButton"));
+  EXPECT_TRUE(e2e::TapButton(h, "EvolutionTab"));
   EXPECT_TRUE(Panel().IsEnabled());
   if (buy) {
-    TapNamed(h, "MaxHealthButton");
+    EXPECT_TRUE(e2e::TapButton(h, "MaxHealthButton"));
     EXPECT_EQ(Game::DataManager::GetInt("currencyAmount_Coins", -1), 50);
     EXPECT_EQ(TextUnder("MaxHealthButton/Value"), "+10");
   }
-  TapNamed(h, "CloseButton");
+  EXPECT_TRUE(e2e::TapButton(h, "EvolutionCloseButton"));
   EXPECT_FALSE(Panel().IsEnabled());
   EXPECT_TRUE(e2e::StartFight(h));
   const int maxHealth = Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>()->maxHealth();
@@ -72,7 +66,7 @@ TEST(Evolution, AMaxHealthUpgradeBoughtWithTheButtonsRaisesTheHerosMaxHealthInTh
   EXPECT_EQ(with, without + 10);  // the first max-health upgrade's bonus
 }
 
-TEST(Evolution, TheOpenTreeShowsTheRankTheBarAndTheTracksWithTheirPrices) {
+TEST(Evolution, TheOpenTreeShowsTheRankTheBarTheTracksWithTheirPricesAndAPurchasesSparks) {
   engine::testing::Harness h;
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
@@ -81,9 +75,12 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarAndTheTracksWithTheirPrices) {
   h.Step(2);
   const e2e::Image menu = screen.Shoot("evolution_main_menu.png");
   ASSERT_TRUE(menu) << IMG_GetError();
-  TapNamed(h, "EvolutionTab");
-  TapNamed(h, "MaxHealthButton");  // 70 - 50: the next prices are out of reach
-  h.StepSeconds(1.5f);             // past the purchase effects
+  EXPECT_TRUE(e2e::TapButton(h, "EvolutionTab"));
+  EXPECT_TRUE(e2e::TapButton(h, "MaxHealthButton"));  // 70 - 50: the next prices are out of reach
+  h.Step(8);
+  const e2e::Image sparks = screen.Shoot("evolution_purchase.png");
+  ASSERT_TRUE(sparks) << IMG_GetError();
+  h.StepSeconds(1.5f);  // past the purchase effects
   const e2e::Image shot = screen.Shoot("evolution_panel.png");
   ASSERT_TRUE(shot) << IMG_GetError();
 
@@ -111,6 +108,20 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarAndTheTracksWithTheirPrices) {
   EXPECT_EQ(pixelOf(shot, "EvolutionTreePanel", {0.02f, 0.5f}), (e2e::Rgb{0x14, 0x1A, 0x2E}));  // it covers the menu
   EXPECT_EQ(pixelOf(shot, "MaxHealthButton/Icon"), (e2e::Rgb{0xE5, 0x48, 0x4D}));  // the first track's heart
   EXPECT_GT(e2e::ColourCount(shot.get(), 4), 20u);
+  // The track's sparks (pale gold) fly around its icon while the effect lasts, and are gone after.
+  auto sparksAround = [](const e2e::Image& image, const char* control) {
+    const engine::Rect r = UnderPanel(control)->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+    int n = 0;
+    for (float y = r.y - 40; y < r.y + r.height + 40; y += 2)
+      for (float x = r.x - 40; x < r.x + r.width + 40; x += 2) {
+        const e2e::Rgb p = e2e::PixelAt(image.get(), {x, y});
+        n += p.r > 230 && p.g > 200 && p.b > 90 && p.b < 180;
+      }
+    return n;
+  };
+  EXPECT_GT(sparksAround(sparks, "MaxHealthButton/Icon"), 10);
+  EXPECT_EQ(sparksAround(shot, "MaxHealthButton/Icon"), 0);
+  EXPECT_EQ(sparksAround(sparks, "DamageButton/Icon"), 0);
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 

@@ -41,7 +41,9 @@ bool BoardManager::LoadCustomBoard() {
     right = std::max(right, local.x + 1);
     top = std::max(top, local.y + 1);
   }
-  board = BoardGrid(engine::TruncateToInt(right), engine::TruncateToInt(top));
+  // Cells beyond the largest playable board are left out below, like any cell outside the grid.
+  board = BoardGrid(std::min(engine::TruncateToInt(right), BoardConfig::kMaxBoardSide),
+                    std::min(engine::TruncateToInt(top), BoardConfig::kMaxBoardSide));
 
   for (BoardCell* cell : cells) {
     engine::Vector3 local = cell->transform()->localPosition();

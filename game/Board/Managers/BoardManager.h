@@ -6,7 +6,7 @@
 // - an authored board (LoadCustomBoard): every BoardCell among the manager's descendants,
 //   inactive ones included. Width = the largest (local x + 1) over the cells, truncated; height
 //   likewise from y (local = relative to the cell's parent, which should sit at the board's
-//   origin). Each cell, in hierarchy order, goes to the column and row of its local position
+//   origin), each at most BoardConfig::kMaxBoardSide (cells beyond are left out as below). Each cell, in hierarchy order, goes to the column and row of its local position
 //   rounded to the nearest integer (ties to even) and is Init-ed with its own authored state; a
 //   cell that rounds outside the grid is left out with a warning (it keeps its object and state;
 //   a later cell at the same position takes the place of an earlier one). Grid positions that no

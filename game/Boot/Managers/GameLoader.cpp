@@ -4,6 +4,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Content.h"
 #include "engine/data/TypeRegistry.h"
@@ -35,6 +36,14 @@ void GameLoader::SetProgress(int loaded) {
   progressBar->SetFillAmount(static_cast<float>(loaded) / static_cast<float>(scenesToLoad.size() + 1));
 }
 
+bool GameLoader::Loaded(const SceneConfig& scene) {
+  if (engine::SceneManager::GetSceneByName(scene.sceneName)) return true;
+  engine::Log::Error("GameLoader on '{}': the boot scene '{}' could not be loaded (see above); quitting", name(),
+                     scene.sceneName);
+  engine::Runtime::Get().RequestQuit(1);
+  return false;
+}
+
 engine::Routine GameLoader::Boot() {
   MirovanExtensionMethods::SetActive(*loadingScreen, true);
   progressBar->SetFillAmount(0);
@@ -43,12 +52,14 @@ engine::Routine GameLoader::Boot() {
   engine::AsyncOperation core =
       engine::SceneManager::LoadSceneAsync(coreScene.sceneName, engine::LoadSceneMode::Additive);
   co_await core;
+  if (!Loaded(coreScene)) co_return;
   SetProgress(++loaded);
 
   for (size_t i = 0; i < scenesToLoad.size(); ++i) {
     engine::AsyncOperation next =
         engine::SceneManager::LoadSceneAsync(scenesToLoad[i].sceneName, engine::LoadSceneMode::Additive);
     co_await next;
+    if (!Loaded(scenesToLoad[i])) co_return;
     SetProgress(++loaded);
   }
 

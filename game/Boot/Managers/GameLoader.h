@@ -14,8 +14,10 @@
 //    its own scene (the scene of the loader's object), without waiting for it.
 // The overlay keeps blocking input during the fade (only the opacity moves).
 //
-// A scene that cannot be loaded is logged by the scene manager and counts as loaded; a
-// `sceneToActivate` that is not loaded is logged and the active scene stays as it was.
+// A boot scene that cannot be loaded (not in the build, missing, unreadable) ends the boot: the
+// failure is logged, GameLoaded is not raised, and the game quits with exit code 1 rather than
+// resting on the loading screen. A `sceneToActivate` that is not loaded is logged and the active
+// scene stays as it was.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,6 +54,8 @@ class GameLoader : public engine::Behaviour {
 
  private:
   engine::Routine Boot();
+  // False (after an error and a failure quit) when `scene` did not load.
+  bool Loaded(const SceneConfig& scene);
   void SetProgress(int loaded);
 };
 

@@ -1,5 +1,6 @@
 #include "game/Chapters/Views/StartCombatButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +10,8 @@
 #include "game/Menu/Managers/MenuManager.h"
 #include "game/Menu/Views/AdventurePanel.h"
 #include "game/Menu/Views/ButtonAnimation.h"
+#include "game/Player/Managers/PlayerManager.h"
+#include "game/Player/Player.h"
 #include "game/Sound/Managers/SoundManager.h"
 
 ENGINE_REGISTER(Game::StartCombatButton);
@@ -40,6 +43,13 @@ void StartCombatButton::OnDayEventChanged(DayEventConfig* eventConfig) {
 }
 
 void StartCombatButton::OnButtonClicked() {
+  if (!PlayerManager::instance || !PlayerManager::instance->GetPlayer()) {
+    // Every turn step acts on the hero: without one the fight could only stall.
+    engine::Log::Error("StartCombatButton on '{}': there is no hero to fight with (no PlayerManager or no player "
+                       "spawned); the fight does not start",
+                       name());
+    return;
+  }
   GameModeManager::instance->ChangeGameMode(GameMode::Combat);
   if (AdventurePanel* panel = MenuManager::GetPanel<AdventurePanel>()) panel->SetEnabled(false, false);
   SoundManager::instance->PlaySound(SoundEffectsEnum::CombatStart);

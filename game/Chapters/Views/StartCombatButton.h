@@ -9,7 +9,8 @@
 // - OnDayEventChanged(event): shown exactly for a fight whose wasResolvedBefore is false; then the
 //   lock, then the button's bounce (ButtonAnimation::OnButtonClick).
 // - OnButtonClicked(): GameModeManager::ChangeGameMode(Combat) (the fight starts), the adventure
-//   panel is hidden (SetEnabled(false, false)), then the CombatStart sound.
+//   panel is hidden (SetEnabled(false, false)), then the CombatStart sound. Without a hero (no
+//   PlayerManager, or none spawned) the fight does not start: an error says so and nothing changes.
 #include "engine/core/Object.h"
 #include "engine/data/Fields.h"
 #include "game/Chapters/Views/MapButton.h"

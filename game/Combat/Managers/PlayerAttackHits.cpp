@@ -63,16 +63,23 @@ void PlayerAttackManager::ChainJumpDamage(Enemy& currentEnemy, int jumpCount, in
   Enemy* newEnemy = GetNextEnemy(&currentEnemy);
   if (!newEnemy) return;
   const int finalDamage = CombatFormulas::FinalDamage(damage, currentEnemy.defence().currentDefence());
-  _accumulatedDamage[newEnemy] += finalDamage;
+  int& pending = _accumulatedDamage[newEnemy];
+  pending = engine::AddSaturated(pending, finalDamage);
 
   const ChainAttackConfig& chain = _playerConfig->chainAttack;
+  engine::Ref<PlayerAttackManager> self(this);
+  engine::Ref<Enemy> target(newEnemy);
+  const int attackId = _attackId;
+  if (!chain.chainParticle) {  // a config without one was reported at load: the jump lands unseen
+    engine::Tween::DelayedCall(chain.jumpTime, [self, target, finalDamage, jumpsLeft, damage, attackId] {
+      if (self) self->LandChainJump(target, {}, finalDamage, jumpsLeft, damage, attackId);
+    }, this);
+    return;
+  }
   engine::GameObject* particle = ObjectPoolManager::instance->Spawn(*chain.chainParticle->gameObject(),
                                                                   currentEnemy.transform()->position() + Vector3::up());
   engine::Tween::KillAll(particle->transform());  // a resting copy carries no flight of another jump
-  engine::Ref<PlayerAttackManager> self(this);
-  engine::Ref<Enemy> target(newEnemy);
   engine::Ref<engine::GameObject> particleRef(particle);
-  const int attackId = _attackId;
   engine::TransformTween::Move(particle->transform(), newEnemy->transform()->position() + Vector3::up(), chain.jumpTime)
       .OnComplete([self, target, particleRef, finalDamage, jumpsLeft, damage, attackId] {
         if (self) self->LandChainJump(target, particleRef, finalDamage, jumpsLeft, damage, attackId);
@@ -83,9 +90,12 @@ void PlayerAttackManager::LandChainJump(engine::Ref<Enemy> newEnemy, engine::Ref
                                         int finalDamage, int jumpsLeft, int damage, int attackId) {
   if (particle) ObjectPoolManager::instance->Despawn(*particle);
   if (!newEnemy) return;  // the enemy is gone: the chain ends
-  if (attackId == _attackId) _accumulatedDamage[newEnemy.get()] -= finalDamage;
+  if (attackId == _attackId) {
+    int& pending = _accumulatedDamage[newEnemy.get()];
+    pending = engine::SubtractSaturated(pending, finalDamage);
+  }
   Health& health = newEnemy->health();
-  health.SetCurrentHealth(health.currentHealth() - finalDamage);
+  health.SetCurrentHealth(engine::SubtractSaturated(health.currentHealth(), finalDamage));
   if (jumpsLeft > 0) ChainJumpDamage(*newEnemy, jumpsLeft, damage);
 }
 
@@ -110,7 +120,7 @@ void PlayerAttackManager::DealAOEDamage(Enemy& currentEnemy, const AOEAttackGemE
         CombatFormulas::SplashDamage(stats.GetDamage(), config.aoeDamageMultiplier, stats.GetPermanentDamage(),
                                      Sum(PerkEffectType::AOE_ATK_BONUS), enemy->defence().currentDefence());
     Health& health = enemy->health();
-    health.SetCurrentHealth(health.currentHealth() - splash);
+    health.SetCurrentHealth(engine::SubtractSaturated(health.currentHealth(), splash));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -142,7 +143,7 @@ int PlayerAttackManager::PendingChainDamage(const Enemy& enemy) const {
 }
 
 bool PlayerAttackManager::IsLiving(const Enemy& enemy) const {
-  return enemy.health().currentHealth() - PendingChainDamage(enemy) > 0;
+  return engine::SubtractSaturated(enemy.health().currentHealth(), PendingChainDamage(enemy)) > 0;
 }
 
 Enemy* PlayerAttackManager::GetClosestEnemy() const {
@@ -283,8 +284,9 @@ void PlayerAttackManager::Hit(const AttackPlan& plan, Shot shot) {
   if (target) {
     if (shot.crit) CriticalHit.Raise(target, shot.finalDamage);
     Health& health = target->health();
-    health.SetCurrentHealth(health.currentHealth() - shot.finalDamage);
+    health.SetCurrentHealth(engine::SubtractSaturated(health.currentHealth(), shot.finalDamage));
   }
+  if (!plan.hitParticle) return;  // a config without one was reported at load: the hit shows none
   engine::GameObject* spawned = _particles.Spawn(*plan.hitParticle->gameObject(), shot.targetPos);
   if (plan.hitParticleScale) {
     const float s = *plan.hitParticleScale;

@@ -1,5 +1,6 @@
 #include "game/Combat/Managers/PlayerHealManager.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
@@ -28,15 +29,18 @@ void PlayerHealManager::Heal() {
   const int amount = ScoreManager::instance->playerScore();
   PlayerHealStarted.Raise(amount);
 
-  engine::GameObject* particle = ObjectPoolManager::instance->Spawn(
-      *_playerConfig->healParticle->gameObject(), player->transform()->position() + engine::Vector3::up(),
-      engine::Quaternion::identity());
-  if (auto* system = particle->GetComponent<engine::ParticleSystem>()) system->SetBurst(0, engine::ParticleBurst{0, amount});
+  engine::Ref<engine::GameObject> particleRef;
+  if (_playerConfig->healParticle) {  // a config without one was reported at load: the heal shows none
+    engine::GameObject* particle = ObjectPoolManager::instance->Spawn(
+        *_playerConfig->healParticle->gameObject(), player->transform()->position() + engine::Vector3::up(),
+        engine::Quaternion::identity());
+    if (auto* system = particle->GetComponent<engine::ParticleSystem>()) system->SetBurst(0, engine::ParticleBurst{0, amount});
+    particleRef = particle;
+  }
 
   Health& health = *player->GetComponent<Health>();
-  health.SetCurrentHealth(health.currentHealth() + amount);
+  health.SetCurrentHealth(engine::AddSaturated(health.currentHealth(), amount));
 
-  engine::Ref<engine::GameObject> particleRef(particle);
   FinishAfter(1.0f, "PlayerHealManager.FinishAttacking")
       .AppendInterval(1.0f)
       .AppendCallback([particleRef] {

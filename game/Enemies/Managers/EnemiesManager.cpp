@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/data/ReadContext.h"
 #include "engine/core/Quaternion.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
@@ -67,6 +68,17 @@ void EnemiesManager::Describe(engine::Fields<EnemiesManager> f) {
   f.Add("meleeAttackPoint", &EnemiesManager::meleeAttackPoint);
   f.Add("_turnConfig", &EnemiesManager::_turnConfig);
   f.Add("_vehicle", &EnemiesManager::_vehicle);
+  f.Check(&EnemiesManager::Check);
+}
+
+void EnemiesManager::Check(const EnemiesManager& manager, engine::ReadContext& context) {
+  if (manager._outOfScreenSpawnPoint) return;
+  engine::ReadContext::Scope at(context, "_outOfScreenSpawnPoint");
+  context.Error("no off-screen point to spawn enemies at; they appear at the manager's own place");
+}
+
+engine::Vector3 EnemiesManager::OffScreenPoint() const {
+  return _outOfScreenSpawnPoint ? _outOfScreenSpawnPoint->position() : transform()->position();
 }
 
 void EnemiesManager::OnAwake() {
@@ -168,7 +180,7 @@ float EnemiesManager::LoopFactor() {
 void EnemiesManager::SpawnEncounterEnemies() {
   const float walkIn = _turnConfig->waveWalkInTime;
   if (_vehicle) {
-    _vehicle->transform()->SetPosition(_outOfScreenSpawnPoint->position());
+    _vehicle->transform()->SetPosition(OffScreenPoint());
     engine::Tween::KillAll(_vehicle->transform());
     if (!_spawnPoints.empty() && _spawnPoints[0]) {
       engine::TransformTween::Move(_vehicle->transform(), _spawnPoints[0]->position(), walkIn);
@@ -213,7 +225,7 @@ Enemy* EnemiesManager::SpawnIntoLane(const engine::Ref<engine::GameObject>& pref
     return nullptr;
   }
   engine::GameObject* copy =
-      engine::Instantiate(*prefab, _outOfScreenSpawnPoint->position(), engine::Quaternion{}, transform());
+      engine::Instantiate(*prefab, OffScreenPoint(), engine::Quaternion{}, transform());
   Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
   if (!enemy) {
     engine::Log::Error("EnemiesManager on '{}': template '{}' has no Enemy", name(), prefab->name());

@@ -84,12 +84,16 @@ class EnemiesManager : public Singleton<EnemiesManager> {
   void FinishCombatMode();
 
   static void Describe(engine::Fields<EnemiesManager> f);
+  // A manager without its off-screen point is a load error; its enemies then start at its place.
+  static void Check(const EnemiesManager& manager, engine::ReadContext& context);
 
  protected:
   void OnAwake() override;
   void OnEnable() override;
 
  private:
+  // Where enemies and the vehicle start: the off-screen point, else the manager's own place.
+  engine::Vector3 OffScreenPoint() const;
   engine::Routine WaveWalkInDelay();
   void OnGameModeChanged(GameMode gameMode);
   void OnTurnStepChanged(TurnStep step);

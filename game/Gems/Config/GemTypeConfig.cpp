@@ -1,5 +1,10 @@
 #include "game/Gems/Config/GemTypeConfig.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/data/ReadContext.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Gems/Config/GemEffectConfig.h"
@@ -13,6 +18,17 @@ void GemTypeConfig::Describe(engine::Fields<GemTypeConfig> f) {
   f.Add("destroyParticle", &GemTypeConfig::destroyParticle);
   f.Add("chargeParticle", &GemTypeConfig::chargeParticle);
   f.Add("effectConfig", &GemTypeConfig::effectConfig);
+  f.Check(&GemTypeConfig::Check);
+}
+
+void GemTypeConfig::Check(const GemTypeConfig& type, engine::ReadContext& context) {
+  const std::pair<const char*, bool> looks[] = {{"destroyParticle", !type.destroyParticle},
+                                                {"chargeParticle", !type.chargeParticle}};
+  for (auto [field, missing] : looks) {
+    if (!missing) continue;
+    engine::ReadContext::Scope at(context, field);
+    context.Error(fmt::format("gem type '{}' has no {}; its gems are scored without it", type.name(), field));
+  }
 }
 
 }  // namespace Game

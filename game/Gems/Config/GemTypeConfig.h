@@ -7,6 +7,8 @@
 // - `destroyParticle`: spawned where a gem of this type is scored.
 // - `chargeParticle`: spawned at the hero when a scored gem of this type reaches it.
 // - `effectConfig`: the kind of attack or defence (GemEffectConfig.h); none for a heal type.
+// A gem type without either particle is a load error at its field; scoring then shows nothing
+// where the particle would be and the fight goes on.
 //
 //   {"type": "GemTypeConfig", "name": "GemAttack", "prefab": {"template": "GemAttack"},
 //    "destroyParticle": {"template": "GemAttackDestroyParticle"},
@@ -32,6 +34,7 @@ class GemTypeConfig : public engine::Asset {
   engine::Ref<GemEffectConfig> effectConfig;
 
   static void Describe(engine::Fields<GemTypeConfig> f);
+  static void Check(const GemTypeConfig& type, engine::ReadContext& context);
 };
 
 }  // namespace Game

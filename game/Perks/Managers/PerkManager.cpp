@@ -97,6 +97,7 @@ void PerkManager::Load() {
   if (Trimmed(saved).empty()) return;
   const auto& all = _perksConfig->allPerks;
   std::string_view rest = saved;
+  std::string duplicates;  // positions seen again
   for (;;) {
     const size_t end = rest.find(';');
     const std::string_view entry = Trimmed(rest.substr(0, end));
@@ -106,11 +107,17 @@ void PerkManager::Load() {
     } else if (position < 0 || position >= static_cast<int>(all.size())) {
       engine::Log::Warning("PerkManager: saved perk {} in \"{}\" is outside '{}' of {} perks; skipped", position, saved,
                            _perksConfig->name(), all.size());
+    } else if (IsOwned(all[static_cast<size_t>(position)])) {
+      duplicates += (duplicates.empty() ? "" : ", ") + std::to_string(position);
     } else {
       perksOwned.push_back(&all[static_cast<size_t>(position)]);
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
+  }
+  if (!duplicates.empty()) {
+    engine::Log::Warning("PerkManager: saved perks \"{}\" list {} more than once; the repeats are skipped", saved,
+                         duplicates);
   }
 }
 

@@ -16,7 +16,7 @@
 // order, as decimal numbers joined by ";" ("3;0;7"); "" when nothing is owned. Loaded once in the
 // creation step (then Ready), raising nothing: an empty or white-space-only value owns nothing;
 // an entry that is not a decimal integer, or names no position of allPerks, is skipped with a
-// warning.
+// warning; a perk listed more than once is owned once, its repeats skipped with one warning.
 #include <array>
 #include <vector>
 

@@ -1,5 +1,10 @@
 #include "game/Player/Config/PlayerConfig.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "engine/data/ReadContext.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -40,6 +45,30 @@ void PlayerConfig::Describe(engine::Fields<PlayerConfig> f) {
   f.Add("aoeAttack", &PlayerConfig::aoeAttack);
   f.Add("dotAttack", &PlayerConfig::dotAttack);
   f.Add("melee", &PlayerConfig::melee);
+  f.Check(&PlayerConfig::Check);
+}
+
+void PlayerConfig::Check(const PlayerConfig& config, engine::ReadContext& context) {
+  struct Look {
+    const char* record;  // nullptr: a field of the config itself
+    const char* field;
+    bool missing;
+  };
+  const Look looks[] = {
+      {nullptr, "arrowHitParticle", !config.arrowHitParticle},
+      {nullptr, "healParticle", !config.healParticle},
+      {"chainAttack", "arrowHitParticle", !config.chainAttack.arrowHitParticle},
+      {"chainAttack", "chainParticle", !config.chainAttack.chainParticle},
+      {"aoeAttack", "arrowHitParticle", !config.aoeAttack.arrowHitParticle},
+      {"dotAttack", "arrowHitParticle", !config.dotAttack.arrowHitParticle},
+  };
+  for (const Look& look : looks) {
+    if (!look.missing) continue;
+    std::optional<engine::ReadContext::Scope> record;
+    if (look.record) record.emplace(context, look.record);
+    engine::ReadContext::Scope at(context, look.field);
+    context.Error(fmt::format("no {}: the fight shows nothing in its place", look.field));
+  }
 }
 
 }  // namespace Game

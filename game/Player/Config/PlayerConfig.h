@@ -68,6 +68,8 @@ class PlayerConfig : public engine::Asset {
   MeleeConfig melee;
 
   static void Describe(engine::Fields<PlayerConfig> f);
+  // Each particle left out is a load error at its field; the fight then plays without that look.
+  static void Check(const PlayerConfig& config, engine::ReadContext& context);
 };
 
 }  // namespace Game

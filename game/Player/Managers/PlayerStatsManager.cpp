@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Object.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/PlayableCharacters/Managers/PlayableCharactersManager.h"
@@ -12,21 +14,27 @@ ENGINE_REGISTER(Game::PlayerStatsManager);
 
 namespace Game {
 namespace {
-int Saturate(long long value) {
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+// A saved bonus, within the sane bounds.
+int LoadBonus(std::string_view key) {
+  const int saved = DataManager::GetInt(key, 0);
+  const int kept = engine::Clamp(saved, -PlayerStatsManager::kMaxSavedBonus, PlayerStatsManager::kMaxSavedBonus);
+  if (kept != saved) {
+    engine::Log::Warning("PlayerStatsManager: the saved \"{}\" of {} is beyond +-{}; using {}", key, saved,
+                         PlayerStatsManager::kMaxSavedBonus, kept);
+  }
+  return kept;
 }
-int Sum(int a, int b, int c = 0) { return Saturate(static_cast<long long>(a) + b + c); }
+
+int Sum(int a, int b, int c = 0) { return engine::SaturateToInt(static_cast<long long>(a) + b + c); }
 }  // namespace
 
 void PlayerStatsManager::OnAwake() {
-  _maxHealthRunBonus = DataManager::GetInt(SaveKeys::statsMaxHealthRun, 0);
-  _maxHealthPermanentBonus = DataManager::GetInt(SaveKeys::statsMaxHealthPermanent, 0);
-  _damageRunBonus = DataManager::GetInt(SaveKeys::statsDamageRun, 0);
-  _damagePermanentBonus = DataManager::GetInt(SaveKeys::statsDamagePermanent, 0);
-  _defenceRunBonus = DataManager::GetInt(SaveKeys::statsDefenceRun, 0);
-  _defencePermanentBonus = DataManager::GetInt(SaveKeys::statsDefencePermanent, 0);
+  _maxHealthRunBonus = LoadBonus(SaveKeys::statsMaxHealthRun);
+  _maxHealthPermanentBonus = LoadBonus(SaveKeys::statsMaxHealthPermanent);
+  _damageRunBonus = LoadBonus(SaveKeys::statsDamageRun);
+  _damagePermanentBonus = LoadBonus(SaveKeys::statsDamagePermanent);
+  _defenceRunBonus = LoadBonus(SaveKeys::statsDefenceRun);
+  _defencePermanentBonus = LoadBonus(SaveKeys::statsDefencePermanent);
   SetStatus(Status::Ready);
   _subscriptions.push_back(PlayableCharactersManager::PlayableCharacterChanged.Subscribe(this, &PlayerStatsManager::OnPlayableCharacterChanged));
 }

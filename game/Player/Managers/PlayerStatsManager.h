@@ -26,6 +26,9 @@
 //
 // Creation step: loads the six bonuses (default 0, no notification), becomes Ready, then joins
 // PlayableCharacterChanged until it is destroyed. Create it after PlayableCharactersManager.
+// A saved bonus beyond +-kMaxSavedBonus (far above anything the game hands out) is clamped to it
+// with a warning naming the key: a damaged or edited save cannot push the fight's numbers to the
+// ends of the int range.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -37,6 +40,8 @@ namespace Game {
 
 class PlayerStatsManager : public Singleton<PlayerStatsManager> {
  public:
+  static constexpr int kMaxSavedBonus = 1'000'000;
+
   static inline engine::Event<int> MaxHealthUpdated;
   static inline engine::Event<int> DamageUpdated;
   static inline engine::Event<int> DefenceUpdated;

@@ -110,7 +110,9 @@ engine::Routine ScoreManager::ScoreGems() {
     if (!gem) continue;
     engine::Ref<GemTypeConfig> type = gem->gemType;
     const engine::Vector3 position = gem->transform()->position();
-    particles->spawned.emplace_back(ObjectPoolManager::instance->Spawn(*type->destroyParticle->gameObject(), position));
+    if (type && type->destroyParticle) {  // a type without one was reported at load; no burst then
+      particles->spawned.emplace_back(ObjectPoolManager::instance->Spawn(*type->destroyParticle->gameObject(), position));
+    }
 
     if (BoardCell* cell = gem->parent()) cell->SetContent(nullptr);
     gem->SetParent(nullptr);
@@ -161,7 +163,7 @@ void ScoreManager::Arrive(int index, int count, engine::Ref<GemTypeConfig> type,
     const float t = engine::Clamp01(static_cast<float>(index) / static_cast<float>(count));
     engine::TransformTween::Scale(hero.shield.get(), size * (1 - t), step);
   }
-  if (type && hero.figure) {
+  if (type && type->chargeParticle && hero.figure) {  // a type without one was reported at load
     engine::GameObject* charge = ObjectPoolManager::instance->Spawn(*type->chargeParticle->gameObject(), hero.figure->position() + kChargeRaise);
     if (particles->returned) {
       engine::Ref<engine::GameObject> late(charge);

@@ -30,7 +30,7 @@ bool TickDamage(Enemy& enemy, Effect& effect) {
   Health& health = enemy.health();
   bool killed = false;
   if (effect.turnsRemaining > 0 && health.currentHealth() > 0) {
-    health.SetCurrentHealth(health.currentHealth() - effect.damage);
+    health.SetCurrentHealth(engine::SubtractSaturated(health.currentHealth(), effect.damage));
     killed = health.currentHealth() <= 0;
     effect.turnsRemaining -= 1;
     if (effect.turnsRemaining > 0) return killed;

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Harness.h"
 
@@ -122,6 +126,53 @@ TEST(Refs, DereferencingADeadHandleThrowsMissingReference) {
   EXPECT_FALSE(ref);
   EXPECT_TRUE(ref == nullptr);
   EXPECT_THROW(ref->name(), engine::MissingReference);
+}
+
+}  // namespace
+
+namespace {
+
+// The definition walked up the parents, to check the kept flag against.
+bool WalkedActive(const GameObject* o) {
+  for (const engine::Transform* t = o->transform(); t; t = t->parent()) {
+    if (!t->gameObject()->activeSelf()) return false;
+  }
+  const engine::Scene* scene = o->scene();
+  return scene && scene->isLoaded();
+}
+
+TEST(GameObject, ActiveInHierarchyFollowsEveryChangeOfADeepChain) {
+  Harness h;
+  std::vector<GameObject*> chain{h.Create("0")};
+  for (int i = 1; i < 5000; ++i) chain.push_back(h.Create(std::to_string(i), chain.back()->transform()));
+  GameObject* other = h.Create("other");
+  auto dormant = GameObject::CreateDormant("dormant");
+  GameObject* dormantChild = GameObject::Place(GameObject::CreateDormant("dormantChild"), dormant->transform());
+
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"built", [] {}},
+      {"middle off", [&] { chain[2500]->SetActive(false); }},
+      {"tail moved under a root", [&] { chain[3000]->transform()->SetParent(other->transform()); }},
+      {"that root off", [&] { other->SetActive(false); }},
+      {"middle on, root on", [&] {
+         chain[2500]->SetActive(true);
+         other->SetActive(true);
+       }},
+      {"tail made a root", [&] { chain[3000]->transform()->SetParent(nullptr); }},
+      {"scene unloaded", [&] { h.scene()->SetLoaded(false); }},
+      {"scene loaded", [&] { h.scene()->SetLoaded(true); }},
+      {"head off", [&] { chain[0]->SetActive(false); }},
+  };
+  for (auto& [name, step] : steps) {
+    step();
+    for (GameObject* o : {chain[0], chain[2499], chain[2500], chain[2999], chain[3000], chain[4999], other}) {
+      EXPECT_EQ(o->activeInHierarchy(), WalkedActive(o)) << name << ": " << o->name();
+    }
+    EXPECT_FALSE(dormant->activeInHierarchy() || dormantChild->activeInHierarchy()) << name;
+  }
+  EXPECT_FALSE(chain[2999]->activeInHierarchy());
+  EXPECT_TRUE(chain[4999]->activeInHierarchy());
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
 }  // namespace

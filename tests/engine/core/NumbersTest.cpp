@@ -95,6 +95,27 @@ TEST(NumbersTest, ApproximatelyIsRelative) {
   }
 }
 
+TEST(NumbersTest, IntegerSumsSaturateAtTheEndsOfTheRange) {
+  struct Case {
+    int a, b, sum, difference, product;
+  };
+  const Case cases[] = {
+      {2, 3, 5, -1, 6},
+      {INT_MAX, 1, INT_MAX, INT_MAX - 1, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX, 0, INT_MAX},
+      {INT_MIN, -1, INT_MIN, INT_MIN + 1, INT_MAX},
+      {INT_MIN, 1, INT_MIN + 1, INT_MIN, INT_MIN},
+      {-5, INT_MIN, INT_MIN, INT_MAX - 4, INT_MAX},
+      {INT_MAX, -2, INT_MAX - 2, INT_MAX, INT_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+    EXPECT_EQ(engine::AddSaturated(c.a, c.b), c.sum);
+    EXPECT_EQ(engine::SubtractSaturated(c.a, c.b), c.difference);
+    EXPECT_EQ(engine::MultiplySaturated(c.a, c.b), c.product);
+  }
+}
+
 TEST(NumbersTest, TryParseIntAcceptsOnlyWholeSignedDecimals) {
   struct Case {
     std::string text;

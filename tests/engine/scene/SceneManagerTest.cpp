@@ -234,7 +234,7 @@ const Failure kFailures[] = {
     {"Nowhere", false, "LoadSceneAsync: scene 'Nowhere' is not in the build"},
     {"../scene_content/scenes/Alpha", false, "is not in the build"},
     {"Missing", false, "scenes/Missing.json: cannot read the file"},
-    {"Broken", false, "scenes/Broken.json: invalid JSON at line 3"},
+    {"Broken", false, "scenes/Broken.json: /objects/0/name: invalid JSON at line 3"},
     {"Alpha", true, "UnloadSceneAsync: scene 'Alpha' is not loaded"},
 };
 

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Transform.h"
+#include "engine/data/ReadContext.h"
+#include "game/Board/Config/BoardConfig.h"
 #include "game/Board/Views/BoardFollower.h"
 #include "tests/game/Board/BoardWorld.h"
 
@@ -96,8 +100,48 @@ INSTANTIATE_TEST_SUITE_P(
         // Ties go to the even column: 2.5 -> 2, 3.5 -> 4; column 3 stays without a cell.
         SizingCase{"TiesToEven", {{0, 0}, {1, 0}, {2.5f, 0}, {3.5f, 0}, {5, 0}}, {6, 1},
                    {{0, 0}, {1, 0}, {2, 0}, {4, 0}, {5, 0}}, 1},
-        SizingCase{"NegativeIsLeftOut", {{0, 0}, {-0.7f, 0}}, {1, 1}, {{0, 0}, {-1, -1}}, 0}),
+        SizingCase{"NegativeIsLeftOut", {{0, 0}, {-0.7f, 0}}, {1, 1}, {{0, 0}, {-1, -1}}, 0},
+        // A cell far out does not make a grid that size: the grid stops at the largest board.
+        SizingCase{"FarCellIsLeftOut", {{0, 0}, {30000, 0}}, {Game::BoardConfig::kMaxBoardSide, 1}, {{0, 0}, {-1, -1}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ConfigSizeCase {
+  const char* name;
+  Vector2Int size;
+  bool playable;
+};
+
+class BoardConfigSize : public BoardManagerTest, public ::testing::WithParamInterface<ConfigSizeCase> {};
+
+// A board size no fight can be played on (no link, or no memory for it) is a located load error
+// and the default size stays.
+TEST_P(BoardConfigSize, IsCheckedAtLoad) {
+  Game::BoardConfig config;
+  engine::ReadContext context("assets/board/Board.json");
+  engine::FieldList::Of<Game::BoardConfig>().Read(
+      &config, engine::Json{{"defaultBoardSize", {GetParam().size.x, GetParam().size.y}}}, context);
+  const Vector2Int size = GetParam().size;
+  if (GetParam().playable) {
+    EXPECT_EQ(h.errors(), 0) << h.LogText();
+    EXPECT_EQ(config.defaultBoardSize, size);
+    return;
+  }
+  ASSERT_EQ(h.errors(), 1) << h.LogText();
+  EXPECT_EQ(h.log().back().text.rfind("assets/board/Board.json: /defaultBoardSize: a board of ", 0), 0u)
+      << h.log().back().text;
+  EXPECT_NE(h.log().back().text.find("each side must be 2 to 20 cells"), std::string::npos);
+  EXPECT_EQ(config.defaultBoardSize, (Vector2Int{7, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardConfigSize,
+                         ::testing::Values(ConfigSizeCase{"Empty", {0, 0}, false}, ConfigSizeCase{"One", {1, 1}, false},
+                                           ConfigSizeCase{"TwoByOne", {2, 1}, false},
+                                           ConfigSizeCase{"Negative", {-3, 4}, false},
+                                           ConfigSizeCase{"Huge", {30000, 30000}, false},
+                                           ConfigSizeCase{"IntMax", {2147483647, 2}, false},
+                                           ConfigSizeCase{"Smallest", {2, 2}, true},
+                                           ConfigSizeCase{"Largest", {20, 20}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardManagerTest, ALaterCellAtTheSameRoundedPlaceTakesIt) {
   BoardManager* manager = BuildComponent<BoardManager>(CellsAt({{0, 0}, {0.2f, 0.1f}}));

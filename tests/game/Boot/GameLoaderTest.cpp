@@ -114,3 +114,26 @@ TEST_F(GameLoaderTest, AMissingSceneToActivateIsLoggedAndTheBootStillEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+class GameLoaderFailures : public GameLoaderTest {};
+
+// A boot scene that does not load ends the boot with a failure quit instead of resting on the
+// loading screen with a log line only.
+TEST_P(GameLoaderFailures, ABootSceneThatDoesNotLoadQuitsWithAFailureCode) {
+  int loaded = 0;
+  GameTest::Listen<> l(GameLoader::GameLoaded, [&] { ++loaded; });
+  MakeLoader(GetParam().listed);
+  ASSERT_TRUE(h.RunUntil([&] { return h.runtime().quitRequested(); }, 120)) << h.LogText();
+  EXPECT_EQ(h.runtime().exitCode(), 1);
+  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(h.errors("the boot scene '" + GetParam().listed.back() + "' could not be loaded"), 1) << h.LogText();
+  EXPECT_EQ(overlay->alpha, 1.0f);  // the loading screen stays up until the process ends
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GameLoaderFailures,
+                         ::testing::Values(BootCase{{"ListedA", "NotInTheBuild"}}, BootCase{{"Unreadable"}}),
+                         [](const auto& info) { return info.param.listed.back(); });
+
+}  // namespace

@@ -53,12 +53,12 @@ class Fixture : public GameTest::Fixture {
  protected:
   Fixture() {
     h.UseContent(GameTest::ContentRoot() + "/levels");
-    Build(R"({"name": "Managers", "components": [{"type": "GameStateManager"},
+    Build(R"({"name": "Managers", "id": "managers", "components": [{"type": "GameStateManager"},
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}},
       {"type": "TurnQueue", "fields": {"_turnConfig": "TestTurns"}}, {"type": "PerkManager"},
       {"type": "GemInputController", "enabled": false, "fields": {"config": "AttackGemsConfig"}},
       {"type": "ScoreManager", "enabled": false, "fields": {"_turnConfig": "TestTurns"}},
-      {"type": "EnemiesManager", "enabled": false, "fields": {"_turnConfig": "TestTurns"}},
+      {"type": "EnemiesManager", "enabled": false, "fields": {"_turnConfig": "TestTurns", "_outOfScreenSpawnPoint": {"object": "managers"}}},
       {"type": "PlayerAttackManager", "fields": {"_playerConfig": "AttackPlayerConfig", "_turnConfig": "TestTurns",
         "_attackGemTypes": ["AttackPlainGem", "AttackChainGem", "AttackAreaGem", "AttackDotGem", "AttackOddGem"]}},
       {"type": "PlayerDefenceManager", "fields": {"_playerConfig": "AttackPlayerConfig", "_turnConfig": "TestTurns",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using Game::AttackKind;
@@ -74,6 +76,21 @@ TEST(CombatFormulas, DefenceAndFinalDamage) {
     EXPECT_EQ(CombatFormulas::FinalDamage(c.damage, def, c.crit), c.expected)
         << "ignore " << c.ignore << " defence " << c.defence << " damage " << c.damage;
   }
+}
+
+TEST(CombatFormulas, SumsAtTheEndsOfTheIntRangeSaturate) {
+  ShotInputs in;
+  in.damage = INT_MAX;
+  in.permanentDamage = INT_MAX;
+  in.damageMultiplier = 1;
+  in.chainFirstAtk = 1;
+  in.atkNoAoeDot = 1;
+  in.killBonusDamage = INT_MAX;
+  for (AttackKind kind : {AttackKind::Plain, AttackKind::Chain, AttackKind::Area}) {
+    EXPECT_EQ(CombatFormulas::ShotDamage(kind, in), INT_MAX);
+  }
+  EXPECT_EQ(CombatFormulas::FinalDamage(INT_MAX, 0, true), INT_MAX);
+  EXPECT_EQ(CombatFormulas::SplashDamage(INT_MAX, 1, INT_MAX, 1, 0), INT_MAX);
 }
 
 TEST(CombatFormulas, AreaSplashKillBonusAndFire) {

@@ -3,6 +3,8 @@
 // the one NextStep of each turn.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -117,6 +119,15 @@ TEST_F(HeroTurn, ADefenceStatChangeDuringTheTurnKeepsTheBonusAndTheRemovalLeaves
     stats().UpgradeDefence(false, -c.statChange);
     ASSERT_EQ(heroDefence().currentDefence(), 5);
   }
+}
+
+// A maximum health at the top of the int range (an edited save, a runaway bonus): the heal's sum
+// saturates instead of overflowing.
+TEST_F(HeroTurn, AHealAtTheTopOfTheIntRangeSaturates) {
+  heroHealth().SetMaxHealth(INT_MAX);
+  heroHealth().SetCurrentHealth(INT_MAX - 1);
+  StartTurn("AttackHealGem", 5);
+  EXPECT_EQ(heroHealth().currentHealth(), INT_MAX);
 }
 
 TEST_F(HeroTurn, AHealAddsTheScoreUpToTheMaximumWithABurstOfAsManyParticles) {

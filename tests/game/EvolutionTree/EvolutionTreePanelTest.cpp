@@ -156,17 +156,19 @@ TEST_F(EvolutionTreePanelTest, ThePricesFollowTheBalanceAndANewCoinUnlocksAButto
 TEST_F(EvolutionTreePanelTest, APurchaseTheBalanceDoesNotCoverOrOfAFullTrackChangesNothing) {
   struct Case {
     int coins;
-    void (EvolutionTreePanel::*click)();
+    char track;  // the handler called: max health, damage or defence
   };
-  for (Case c : {Case{9, &EvolutionTreePanel::OnMaxHealthButtonClick}, Case{14, &EvolutionTreePanel::OnDamageButtonClick},
-                 Case{1000, &EvolutionTreePanel::OnDefenceButtonClick}}) {
+  for (Case c : {Case{9, 'h'}, Case{14, 'd'}, Case{1000, 'f'}}) {
     SCOPED_TRACE(c.coins);
     DataManager::DeleteAll();
     BuildManagers(c.coins);
     BuildPanel();
     const size_t sounds = Sounds();
     steps.clear();
-    (panel->*c.click)();
+    // The handlers themselves, past the buttons (which are not interactable here).
+    if (c.track == 'h') panel->OnMaxHealthButtonClick();
+    if (c.track == 'd') panel->OnDamageButtonClick();
+    if (c.track == 'f') panel->OnDefenceButtonClick();
     EXPECT_EQ(Coins(), c.coins);
     EXPECT_EQ(State(), (Saved{0, -1, -1, -1, 0}));
     EXPECT_FALSE(DataManager::HasKey(SaveKeys::evolutionLevelSum));

@@ -94,6 +94,8 @@ TEST_F(PerksTest, LoadingTakesTheSavedPerksBackAndSkipsDamagedEntries) {
       {"", {}, 0},           {"  \t ", {}, 0},       {"3;0;7", {3, 0, 7}, 0}, {" 2 ; 1 ", {2, 1}, 0},
       {"2;x;1", {2, 1}, 1},  {"1;;2", {1, 2}, 1},    {"9", {}, 1},            {"-1;4", {4}, 1},
       {"3;", {3}, 1},        {"99999999999", {}, 1}, {"1.5", {}, 1},
+      // A perk listed again is skipped: one warning for all the repeats.
+      {"3;0;3;3;0", {3, 0}, 1}, {"2;x;2", {2}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.saved + "\"");

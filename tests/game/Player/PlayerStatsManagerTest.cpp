@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,21 @@ TEST_F(PlayerStatsManagerTest, TotalsAreBasePlusPermanentPlusRunFromTheSavedBonu
   EXPECT_EQ(stats().GetPermanentDamage(), 15);
   EXPECT_EQ(stats().GetDefence(), 7);
   EXPECT_EQ(stats().GetPermanentDefence(), 6);
+}
+
+// Saved values at the ends of the int range (a damaged or edited save) load clamped, so the
+// fight's sums over them stay far from overflow.
+TEST_F(PlayerStatsManagerTest, SavedBonusesBeyondTheSaneBoundsLoadClampedWithAWarningEach) {
+  const int kMax = Stats::kMaxSavedBonus;
+  const std::vector<int> saved{INT_MAX, INT_MIN, kMax + 1, -kMax - 1, kMax, -kMax};
+  const std::vector<int> loaded{kMax, -kMax, kMax, -kMax, kMax, -kMax};
+  for (size_t i = 0; i < Keys().size(); ++i) DataManager::SetInt(Keys()[i], saved[i]);
+  Build(HeroTest::kStats);
+  EXPECT_EQ((std::vector<int>{stats().maxHealthRunBonus(), stats().maxHealthPermanentBonus(), stats().damageRunBonus(),
+                              stats().damagePermanentBonus(), stats().defenceRunBonus(), stats().defencePermanentBonus()}),
+            loaded);
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "is beyond +-1000000"), 4) << h.LogText();
+  EXPECT_EQ(stats().GetMaxHealth(), 100 + kMax - kMax);
 }
 
 TEST_F(PlayerStatsManagerTest, EachUpgradeAnnouncesTheNewTotalThenSavesAllSix) {

@@ -32,8 +32,9 @@ class Fixture : public GameTest::Fixture {
     BuildFeedbackAndHeroStats("LevelHeroes");
     hero = Build(R"({"name": "Hero", "components": [{"type": "Health"}, {"type": "Defence"}, {"type": "Player"}]})");
     Build(R"({"name": "Wave", "children": [{"name": "Strike", "id": "strike", "position": [1, 0, 0]},
+      {"name": "Off", "id": "off", "position": [10, 0, 0]},
       {"name": "Enemies", "components": [{"type": "EnemiesManager", "fields": {"meleeAttackPoint": {"object": "strike"},
-        "_turnConfig": "TestTurns"}}]}]})");
+        "_outOfScreenSpawnPoint": {"object": "off"}, "_turnConfig": "TestTurns"}}]}]})");
     Game::GameStateManager::instance->ChangeState(Game::GameState::Gameplay);
     heroHealth().SetMaxHealth(100);
     heroHealth().SetCurrentHealth(100);
