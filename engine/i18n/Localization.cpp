@@ -87,6 +87,7 @@ bool Localization::Load(const std::filesystem::path& contentRoot) {
 }
 
 std::string Localization::Translate(std::string_view term) {
+  if (term.empty()) return {};
   auto table = tables_.find(current_);
   if (table != tables_.end()) {
     auto entry = table->second.find(term);

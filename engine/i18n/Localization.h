@@ -17,7 +17,7 @@
 // Translation
 // - Translate(term) is the term's text in the current language. A term missing there returns
 //   the term itself and logs one warning per language and term (later misses stay quiet).
-//   There is no fall-back to another language.
+//   There is no fall-back to another language. The empty term is no text: "" gives "", quietly.
 //
 // Current language
 // - SetCurrentLanguage(name) switches to a loaded language, saves its name under kLanguageKey

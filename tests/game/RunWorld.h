@@ -22,6 +22,7 @@
 #include "engine/testing/Harness.h"
 #include "game/Chapters/Managers/ChapterManager.h"
 #include "game/Currency/Managers/CurrencyManager.h"
+#include "game/GameMode/Managers/GameModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Health/Health.h"
 #include "game/Levels/Managers/LevelManager.h"
@@ -110,6 +111,35 @@ class Fixture : public ::testing::Test {
     EXPECT_TRUE(fractions.empty() && ints.empty()) << "draws left over on day " << chapters().dayNumber();
   }
 
+ public:
+  // The days of TestChapter up to each kind of day, with the draws that choose it.
+  void ToNeutral() { NextDay(); }
+  void ToChoice() {
+    ToNeutral();
+    NextDay({0.0f}, {1});  // the choices, then c2
+  }
+  void ToPassive() {
+    ToChoice();
+    NextDay({0.7f, 0.5f}, {0});  // the passives, then p2 (-10% health)
+  }
+  void ToRandomFight() {
+    ToChoice();
+    NextDay({0.9f, 0.6f}, {0});  // the fights, tier 1: e1, not elite
+  }
+  void ToBoss() {
+    ToPassive();
+    NextDay({0.3f});
+  }
+  // A fight that leaves the hero at 60 and is won: the enemies manager marks the day resolved,
+  // and the return to the map keeps the health.
+  void WinFight() {
+    Game::GameModeManager::instance->ChangeGameMode(Game::GameMode::Combat);
+    health().SetCurrentHealth(60);
+    Game::DataManager::SetBool(Game::SaveKeys::runLastEventResolved, true);
+    Game::GameModeManager::instance->ChangeGameMode(Game::GameMode::Story);
+  }
+
+ protected:
   engine::GameObject* hero = nullptr;
   std::deque<float> fractions;
   std::deque<int> ints;

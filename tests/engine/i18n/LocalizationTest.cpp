@@ -85,6 +85,11 @@ TEST_F(LocalizationTest, MissingTermShowsItsKeyAndLogsOncePerLanguage) {
   EXPECT_EQ(h.CountLog(LogLevel::Warning, "'ui_nowhere'"), 2);
 }
 
+TEST_F(LocalizationTest, TheEmptyTermIsNoTextAndLogsNothing) {
+  EXPECT_EQ(loc.Translate(""), "");
+  EXPECT_EQ(h.CountLog(LogLevel::Warning), 0) << h.LogText();
+}
+
 TEST(LocalizationPersistence, LanguageIsSavedAndRestoredAtLoad) {
   Harness h;
   PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());

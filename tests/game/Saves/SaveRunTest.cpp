@@ -32,36 +32,10 @@ class SaveRunTest : public RunWorld::Fixture {
   void SetUp() override { Boot(); }
 
  public:
-  // The days of TestChapter up to each kind of day, with the draws that choose it.
-  void ToNeutral() { NextDay(); }
-  void ToChoice() {
-    ToNeutral();
-    NextDay({0.0f}, {1});  // the choices, then c2
-  }
-  void ToPassive() {
-    ToChoice();
-    NextDay({0.7f, 0.5f}, {0});  // the passives, then p2 (-10% health)
-  }
-  void ToRandomFight() {
-    ToChoice();
-    NextDay({0.9f, 0.6f}, {0});  // the fights, tier 1: e1, not elite
-  }
-  void ToBoss() {
-    ToPassive();
-    NextDay({0.3f});
-  }
   // Option B of c2 as the day log picks it: the option first, then its effects (-10% health).
   void PickB() {
     DataManager::SetInt(SaveKeys::runLastEventChoiceID, 1);
     Game::DayEventEffectController::instance->ExecuteEffects({{RewardType::HP, -0.1f}, {RewardType::NONE, 0.0f}});
-  }
-  // A fight that leaves the hero at 60 and is won: the enemies manager marks the day resolved,
-  // and the return to the map keeps the health.
-  void WinFight() {
-    Game::GameModeManager::instance->ChangeGameMode(GameMode::Combat);
-    health().SetCurrentHealth(60);
-    DataManager::SetBool(SaveKeys::runLastEventResolved, true);
-    Game::GameModeManager::instance->ChangeGameMode(GameMode::Story);
   }
 };
 
