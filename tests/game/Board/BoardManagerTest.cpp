@@ -9,6 +9,9 @@
 #include "engine/data/ReadContext.h"
 #include "game/Board/Config/BoardConfig.h"
 #include "game/Board/Views/BoardFollower.h"
+#include "game/Gems/Views/Gem.h"
+#include "game/Saves/Config/SaveKeys.h"
+#include "game/Utils/DataManager.h"
 #include "tests/game/Board/BoardWorld.h"
 
 namespace {
@@ -223,6 +226,22 @@ TEST_F(BoardManagerTest, PrePlacedGemsFillTheirCellsAtTheFirstFrameThenBoardRead
   EXPECT_EQ(GemAt(0, 1)->transform()->parent(), manager->transform());
   h.Step(3);
   EXPECT_EQ(atReady.size(), 1u) << "raised once";
+}
+
+TEST_F(BoardManagerTest, ALevelWhoseTutorialIsDoneDropsItsPrePlacedGems) {
+  for (const bool done : {false, true}) {
+    SCOPED_TRACE(done ? "tutorial done" : "tutorial not done");
+    Game::DataManager::SetInt(Game::SaveKeys::TutorialKey(0), done ? 1 : 0);
+    engine::GameObject* tutorial = Build(R"({"name": "Tutorial", "components": [{"type": "LevelTutorial"}]})");
+    BoardManager* manager = BuildComponent<BoardManager>(BoardTest::AuthoredBoardJson({"B_", "_A"}));
+    h.Step();
+    EXPECT_EQ(Picture(), done ? (BoardTest::Rows{"__", "__"}) : (BoardTest::Rows{"B_", "_A"}));
+    h.Step();
+    EXPECT_EQ(manager->GetComponentsInChildren<Game::Gem>(true).size(), done ? 0u : 2u) << "the lesson's gems are gone";
+    engine::Object::Destroy(manager->gameObject());
+    engine::Object::Destroy(tutorial);
+    h.Step();
+  }
 }
 
 TEST_F(BoardManagerTest, AGemOutsideTheGridOrOnAMissingCellIsSkippedAndTheBoardIsStillReady) {

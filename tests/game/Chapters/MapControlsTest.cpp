@@ -16,7 +16,7 @@
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "tests/game/Chapters/MapWorld.h"
-#include "tests/game/GameTest.h"
+#include "engine/testing/Listen.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(MapControls, ALockHoldsTheButtonForItsTimeAndTheNewestLockDecidesWhenItEn
 
 TEST_F(MapControls, TheClickOnTheLastDayWinsOnceAndLeavesTheButtonLocked) {
   int wins = 0;
-  GameTest::Listen<Game::GameResult> result(Game::GameStateManager::GameResultChanged, [&](Game::GameResult r) {
+  engine::testing::Listen<Game::GameResult> result(Game::GameStateManager::GameResultChanged, [&](Game::GameResult r) {
     wins += r == Game::GameResult::Success;
   });
   EnterGameplay();
