@@ -48,11 +48,12 @@ class ShippedBoard : public ::testing::Test {
  protected:
   void SetUp() override { h.UseContent(GQ_CONTENT_DIR); }
 
-  // Boots the shipped game with the saved level `level` (0 = the first) and plays from the main
-  // menu into the first fight, up to its first input step on a full board.
+  // Boots the shipped game with the saved level `level` (0 = the first) and plays from the start
+  // (the main menu, or the second level's tutorial) into the first fight, up to its first input
+  // step on a full board.
   void Boot(int level = 0) {
     Game::DataManager::SetInt(Game::SaveKeys::currentLevel, level);
-    ASSERT_TRUE(e2e::BootToMainMenu(h));
+    ASSERT_TRUE(e2e::BootTheGame(h));
     ASSERT_TRUE(e2e::StartFight(h));
   }
   static bool AtInput() { return e2e::At(TurnStep::PlayerInput); }

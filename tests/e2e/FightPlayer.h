@@ -47,14 +47,25 @@ inline bool BoardFull() {
   return true;
 }
 
+// A tutorial's prompt read (it takes a moment before a tap counts) and tapped away.
+inline ::testing::AssertionResult ReadTutorialPrompt(engine::testing::Harness& h) {
+  h.StepSeconds(0.7f);
+  return TapButton(h, "TutorialBackdrop");
+}
+
 // The chapter map's buttons day by day (the next day, option A of an open choice in the day log,
-// the first perk of a level-up) until the start-combat button can be pressed.
+// the first perk of a level-up, a tutorial's prompt) until the start-combat button can be pressed.
 inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
   for (int taps = 0; taps < 40; ++taps) {
     const bool ready = h.RunUntil([] {
-      return Tappable("CardButton") || Tappable("FightButton") || Tappable("OptionA") || Tappable("NextDayButton");
+      return Tappable("TutorialBackdrop") || Tappable("CardButton") || Tappable("FightButton") || Tappable("OptionA") ||
+             Tappable("NextDayButton");
     }, 600);
     if (!ready) return ::testing::AssertionFailure() << "the map offers no button to press\n" << h.LogText();
+    if (Tappable("TutorialBackdrop")) {
+      if (auto read = ReadTutorialPrompt(h); !read) return read;
+      continue;
+    }
     if (Tappable("CardButton")) {  // a level-up: the first perk offered
       if (auto picked = TapButton(h, "CardButton"); !picked) return picked;
       continue;
@@ -65,13 +76,20 @@ inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
   return ::testing::AssertionFailure() << "no fight day\n" << h.LogText();
 }
 
-// The main menu's play button, then the map's buttons to the first fight day.
+// The main menu's play button (unless the start-up went straight into a tutorial), then the map's
+// buttons to the first fight day.
 inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
   // A returning player first claims the heroes that the chapters reached have unlocked.
   for (int claims = 0; claims < 8 && Tappable("ClaimButton"); ++claims) {
     if (auto claimed = TapButton(h, "ClaimButton"); !claimed) return claimed;
   }
-  if (auto played = TapButton(h, "PlayButton"); !played) return played;
+  if (!h.RunUntil([] { return Tappable("PlayButton") || Tappable("TutorialBackdrop"); }, 600)) {
+    return ::testing::AssertionFailure() << "neither the main menu nor a tutorial
+" << h.LogText();
+  }
+  if (Tappable("PlayButton")) {
+    if (auto played = TapButton(h, "PlayButton"); !played) return played;
+  }
   return MapToFightDay(h);
 }
 

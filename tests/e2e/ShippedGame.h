@@ -26,4 +26,24 @@ inline ::testing::AssertionResult BootToMainMenu(engine::testing::Harness& h) {
   return ::testing::AssertionSuccess();
 }
 
+// The same boot for a profile whose level has a tutorial not yet done: the start-up may go on from
+// the main menu straight into the run. Ends once the loader is gone and the level is loaded, in
+// the main menu or in the run.
+inline ::testing::AssertionResult BootTheGame(engine::testing::Harness& h) {
+  h.UseContent(GQ_CONTENT_DIR);
+  if (!h.LoadScene(engine::Project::Current().firstScene(), true)) {
+    return ::testing::AssertionFailure() << "the first scene did not load\n" << h.LogText();
+  }
+  bool booted = h.RunUntil([] {
+    const auto state = Game::GameStateManager::instance ? Game::GameStateManager::instance->currentGameState()
+                                                        : Game::GameState::None;
+    return (state == Game::GameState::MainMenu || state == Game::GameState::Gameplay) && Game::LevelManager::instance &&
+           Game::LevelManager::instance->GetCurrentLevelConfig() && !Game::LevelManager::instance->IsLoading() &&
+           engine::SceneManager::GetSceneByName("Loader") == nullptr;
+  }, 600);
+  if (!booted) return ::testing::AssertionFailure() << "the boot did not end\n" << h.LogText();
+  h.Step(30);  // the start-up's jump into a tutorial, when there is one
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace e2e
