@@ -1,5 +1,6 @@
 // The chapter map as a player meets it: from the main menu's play button into the run, the day
-// log filling day by day, the map's buttons taking turns, and a screenshot of the map.
+// log filling day by day, the map's buttons taking turns, and a screenshot of the map; the second
+// level's tutorial, step by step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/Chapters/Managers/ChapterManager.h"
 #include "game/Chapters/Views/DayEventsLogView.h"
+#include "game/GameState/Managers/GameStateManager.h"
+#include "game/Gems/Config/GemTypeConfig.h"
+#include "game/Input/Managers/GemInputController.h"
+#include "game/Saves/Config/SaveKeys.h"
+#include "game/Tutorial/LevelTutorial.h"
+#include "game/Utils/DataManager.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
@@ -71,6 +78,57 @@ TEST_F(Map, PlayThenTwoDaysShowTheOpeningLineTheDaysInTheLogTheBarAndTheFightBut
   EXPECT_TRUE(red.r > 150 && red.g < 100 && red.b < 100) << red.r << "," << red.g << "," << red.b;
   EXPECT_FALSE(e2e::Tappable("NextDayButton"));
   EXPECT_TRUE(e2e::Tappable("FightButton"));
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+TEST_F(Map, TheSecondLevelsTutorialTeachesLinkingAttackingDefendingAndHealingInOrder) {
+  Game::DataManager::SetInt(Game::SaveKeys::currentLevel, 1);
+  ASSERT_TRUE(e2e::BootTheGame(h));
+  EXPECT_EQ(Game::GameStateManager::instance->currentGameState(), Game::GameState::Gameplay)
+      << "a tutorial not done takes the start-up straight into the run";
+  auto prompt = [] {
+    for (const char* step : {"Welcome", "Link", "Defend", "Heal"}) {
+      if (e2e::FindActive(std::string("Tutorial") + step)) return std::string(step);
+    }
+    return std::string();
+  };
+  ASSERT_EQ(prompt(), "Welcome");
+  {
+    e2e::OffscreenScreen screen;
+    ASSERT_TRUE(screen.opened());
+    h.StepSeconds(1);
+    const e2e::Image shot = screen.Shoot("tutorial_step.png");
+    ASSERT_TRUE(shot) << IMG_GetError();
+    // The prompt's text, white on its box, over a dimmed map.
+    const engine::Rect box = e2e::FindActive("PromptBox")->GetComponent<engine::RectTransform>()->screenRect();
+    int white = 0;
+    for (float y = box.yMin(); y < box.yMax(); y += 2)
+      for (float x = box.xMin(); x < box.xMax(); x += 2) {
+        const e2e::Rgb p = e2e::PixelAt(shot.get(), {x, y});
+        white += p.r > 200 && p.g > 200 && p.b > 200;
+      }
+    EXPECT_GT(white, 150) << "the welcome text";
+  }
+
+  // The player reads on, plays the days to the first fight and starts it.
+  ASSERT_TRUE(e2e::MapToFightDay(h));
+  ASSERT_TRUE(e2e::TapButton(h, "FightButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return prompt() == "Link"; }, 600)) << h.LogText();
+  EXPECT_EQ(Game::GemInputController::instance->minGemsToPickUp, 3) << "the lesson asks for three";
+  ASSERT_TRUE(e2e::ReadTutorialPrompt(h));
+
+  // The row of three red diamonds the lesson's board holds.
+  const e2e::Path row{{1, 3}, {2, 3}, {3, 3}};
+  for (const auto& p : row) ASSERT_EQ(e2e::Board()(p)->content()->gemType->name(), "GemAttack");
+  e2e::DragAlong(h, row);
+  e2e::Release(row);
+  ASSERT_TRUE(h.RunUntil([&] { return prompt() == "Defend"; }, 60 * 20)) << h.LogText();
+  EXPECT_EQ(Game::GemInputController::instance->minGemsToPickUp, 2) << "back to the game's own minimum";
+  ASSERT_TRUE(e2e::ReadTutorialPrompt(h));
+  ASSERT_EQ(prompt(), "Heal");
+  ASSERT_TRUE(e2e::ReadTutorialPrompt(h));
+  EXPECT_TRUE(Game::LevelTutorial::current->IsTutorialCompleted());
+  EXPECT_EQ(Game::DataManager::GetInt(Game::SaveKeys::TutorialKey(1), 0), 1);
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
