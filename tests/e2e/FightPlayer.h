@@ -84,8 +84,7 @@ inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
     if (auto claimed = TapButton(h, "ClaimButton"); !claimed) return claimed;
   }
   if (!h.RunUntil([] { return Tappable("PlayButton") || Tappable("TutorialBackdrop"); }, 600)) {
-    return ::testing::AssertionFailure() << "neither the main menu nor a tutorial
-" << h.LogText();
+    return ::testing::AssertionFailure() << "neither the main menu nor a tutorial\n" << h.LogText();
   }
   if (Tappable("PlayButton")) {
     if (auto played = TapButton(h, "PlayButton"); !played) return played;
