@@ -76,19 +76,22 @@ inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
   return ::testing::AssertionFailure() << "no fight day\n" << h.LogText();
 }
 
-// The main menu's play button (unless the start-up went straight into a tutorial), then the map's
-// buttons to the first fight day.
-inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
-  // A returning player first claims the heroes that the chapters reached have unlocked.
-  for (int claims = 0; claims < 8 && Tappable("ClaimButton"); ++claims) {
+// Into the run: the heroes a returning player has unlocked claimed, then the main menu's play
+// button (unless the start-up went straight into a tutorial).
+inline ::testing::AssertionResult StartRun(engine::testing::Harness& h) {
+  auto ready = [] { return Tappable("ClaimButton") || Tappable("PlayButton") || Tappable("TutorialBackdrop"); };
+  for (int claims = 0; claims < 8; ++claims) {
+    if (!h.RunUntil(ready, 600)) return ::testing::AssertionFailure() << "neither the main menu nor a tutorial\n" << h.LogText();
+    if (!Tappable("ClaimButton")) break;
     if (auto claimed = TapButton(h, "ClaimButton"); !claimed) return claimed;
   }
-  if (!h.RunUntil([] { return Tappable("PlayButton") || Tappable("TutorialBackdrop"); }, 600)) {
-    return ::testing::AssertionFailure() << "neither the main menu nor a tutorial\n" << h.LogText();
-  }
-  if (Tappable("PlayButton")) {
-    if (auto played = TapButton(h, "PlayButton"); !played) return played;
-  }
+  if (Tappable("PlayButton")) return TapButton(h, "PlayButton");
+  return ::testing::AssertionSuccess();
+}
+
+// Into the run, then the map's buttons to the first fight day.
+inline ::testing::AssertionResult PlayToFightDay(engine::testing::Harness& h) {
+  if (auto started = StartRun(h); !started) return started;
   return MapToFightDay(h);
 }
 

@@ -101,7 +101,7 @@ TEST_F(Run, AWonChapterShowsTheWinPanelWhoseContinueBanksTheRunsCoinsAndLoadsLev
   EXPECT_EQ(permanentCoins(), before + reward);
   EXPECT_EQ(coins().GetDefaultRunAmount(), 0);
   // The second level opens its run with its tutorial.
-  ASSERT_TRUE(e2e::TapButton(h(), "PlayButton"));
+  ASSERT_TRUE(e2e::StartRun(h()));
   EXPECT_TRUE(h().RunUntil([] { return e2e::Tappable("TutorialBackdrop"); }, 120)) << h().LogText();
   EXPECT_EQ(h().errors(), 0) << h().LogText();
 }
