@@ -1,0 +1,41 @@
+#include "game/Camera/Views/CameraOffsetController.h"
+
+#include "engine/core/Transform.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/tween/TransformTween.h"
+#include "engine/tween/Tween.h"
+#include "game/Chapters/Views/LocationsView.h"
+#include "game/GameState/Managers/GameStateManager.h"
+
+ENGINE_REGISTER(Game::CameraOffsetController);
+
+namespace Game {
+
+void CameraOffsetController::Describe(engine::Fields<CameraOffsetController> f) {
+  f.Add("defaultPosition", &CameraOffsetController::defaultPosition);
+  f.Add("locationPosition", &CameraOffsetController::locationPosition);
+  f.Add("lerpTime", &CameraOffsetController::lerpTime);
+}
+
+void CameraOffsetController::OnEnable() {
+  LocationsView::PlayerMovingToLocation.Join(this, &CameraOffsetController::OnPlayerLocationEntered);
+  LocationsView::PlayerLocationExited.Join(this, &CameraOffsetController::OnPlayerLocationExited);
+  GameStateManager::GameStateChanged.Join(this, &CameraOffsetController::OnGameStateChanged);
+}
+
+void CameraOffsetController::OnDisable() {
+  LocationsView::PlayerMovingToLocation.Leave(this, &CameraOffsetController::OnPlayerLocationEntered);
+  LocationsView::PlayerLocationExited.Leave(this, &CameraOffsetController::OnPlayerLocationExited);
+  GameStateManager::GameStateChanged.Leave(this, &CameraOffsetController::OnGameStateChanged);
+}
+
+void CameraOffsetController::OnPlayerLocationEntered() { MoveTo(locationPosition); }
+void CameraOffsetController::OnPlayerLocationExited() { MoveTo(defaultPosition); }
+void CameraOffsetController::OnGameStateChanged(GameState, GameState) { MoveTo(defaultPosition); }
+
+void CameraOffsetController::MoveTo(engine::Vector3 position) {
+  engine::Tween::KillAll(transform());
+  engine::TransformTween::Move(transform(), position, lerpTime).SetEase(engine::Ease::InOutQuad);
+}
+
+}  // namespace Game
