@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -252,6 +253,113 @@ TEST_F(Presentation, AChoiceDaysLocationScrollsInIsEnteredAndLeftThroughTheMap) 
                                                 ? std::vector<std::string>{"moving", "entered", "moving"}
                                                 : std::vector<std::string>{"moving", "entered", "exited"};
   EXPECT_EQ(events, expected);
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+// The places along a row of pixels where the colour turns from `a` to anything else or back.
+std::vector<int> Edges(SDL_Surface* shot, float screenY, e2e::Rgb a) {
+  std::vector<int> edges;
+  bool was = e2e::PixelAt(shot, {0, screenY}) == a;
+  for (int x = 1; x < shot->w; ++x) {
+    const bool is = e2e::PixelAt(shot, {static_cast<float>(x), screenY}) == a;
+    if (is != was) edges.push_back(x);
+    was = is;
+  }
+  return edges;
+}
+
+bool Near(e2e::Rgb p, e2e::Rgb q, int tolerance = 6) {
+  return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+}
+
+// Pixels of colour `c` (within a tolerance) in a square of `radius` around a world point.
+int CountNear(SDL_Surface* shot, engine::Vector3 world, int radius, e2e::Rgb c, int tolerance = 40) {
+  const engine::Vector2 at = e2e::ScreenOf(world);
+  int n = 0;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) n += Near(e2e::PixelAt(shot, {at.x + dx, at.y + dy}), c, tolerance);
+  return n;
+}
+
+constexpr e2e::Rgb kSky{0x2C, 0x3D, 0x6B}, kMountains{0x44, 0x55, 0x8A}, kGround{0x5A, 0x43, 0x30};
+
+TEST_F(Presentation, ScreenshotsShowTheWorldMovingBehindTheMenuAndTheMapWithAChoiceLocation) {
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
+  h.Step();
+  // Three frames a second apart in the main menu: the mountains' outline moves left.
+  std::vector<std::vector<int>> rows;
+  float rowY = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (k) h.StepSeconds(1);
+    const e2e::Image shot = screen.Shoot("world_frame_" + std::to_string(k) + ".png");
+    ASSERT_TRUE(shot) << IMG_GetError();
+    if (!k) rowY = e2e::ScreenOf({0, 5.0f, 0}).y;
+    rows.push_back(Edges(shot.get(), rowY, kMountains));
+    EXPECT_GT(CountNear(shot.get(), engine::FindFirstObjectByType<Game::Player>()->transform()->position() +
+                                        engine::Vector3{-1.2f, -1.25f, 0}, 6, kGround, 12), 20)
+        << "the ground beside the hero";
+  }
+  // The shift that lines up most of a frame's edges with the frame before; the mountains move a
+  // second's worth (their speed at factor 1 in the main menu).
+  const int expected = static_cast<int>(e2e::ScreenOf({0.45f, 0, 0}).x - e2e::ScreenOf({0, 0, 0}).x + 0.5f);
+  for (int k = 1; k < 3; ++k) {
+    ASSERT_GE(rows[k].size(), 3u) << "frame " << k;
+    int best = -1, bestMatches = 0;
+    for (int shift = 0; shift <= 4 * expected; ++shift) {
+      int matches = 0;
+      for (int e : rows[k])
+        for (int before : rows[k - 1]) matches += std::abs(before - shift - e) <= 1;
+      if (matches > bestMatches) best = shift, bestMatches = matches;
+    }
+    EXPECT_NEAR(best, expected, 2) << "frame " << k;
+    EXPECT_GE(bestMatches, 3) << "frame " << k;
+  }
+
+  // The map on a choice day: the location stands outlined on the ground ahead of the hero.
+  ASSERT_TRUE(PlayToChoiceLocationDay(h));
+  ASSERT_TRUE(h.RunUntil([] { return Game::LocationsView::instance->isPlayerInLocation(); }, 60 * 20));
+  h.StepSeconds(1.5f);  // the cameras settled
+  const e2e::Image map = screen.Shoot("map_location.png");
+  ASSERT_TRUE(map) << IMG_GetError();
+  // Its outline: the scenery's own sprite tinted by the outliner's colour, just outside the sprite.
+  engine::Transform* scenery = Game::LocationsView::instance->currentLocation();
+  auto* outline = scenery->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>().front();
+  for (auto* r : scenery->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+    if (r->gameObject()->name() == "Outline") outline = r;
+  ASSERT_EQ(outline->gameObject()->name(), "Outline");
+  auto rgb = [](engine::Color c) { return e2e::Rgb{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)}; };
+  const engine::Sprite& sprite = *outline->sprite;
+  const int border = CountNear(map.get(), outline->transform()->position(), 60, rgb(sprite.color * outline->color), 8) +
+                     CountNear(map.get(), outline->transform()->position(), 60, rgb(sprite.shape.outline * outline->color), 8);
+  EXPECT_GT(border, 30) << "its outline";
+  EXPECT_GT(CountNear(map.get(), {0, 5.5f, 0}, 150, kSky, 3), 2000) << "the sky above";
+  EXPECT_GT(CountNear(map.get(), HeroObject().transform()->position() + engine::Vector3{1.2f, -1.25f, 0}, 6, kGround, 12), 20)
+      << "the hero on the ground";
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+TEST_F(Presentation, AScreenshotOfAFightShowsTheAnimatedHeroAndAFloatingNumberOverTheWorld) {
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
+  ASSERT_TRUE(e2e::StartFight(h));
+  e2e::Path link = e2e::FindLink(6, [](const Game::GemTypeConfig& t) { return t.name() != "GemHeal" && t.name() != "GemDefence"; });
+  ASSERT_GE(link.size(), 2u);
+  e2e::DragAlong(h, link);
+  e2e::Release(link);
+  Game::HitInfoEffect* number = nullptr;
+  ASSERT_TRUE(h.RunUntil([&] {
+    for (Game::HitInfoEffect* n : FloatingNumbers())
+      if (n->GetComponentInChildren<engine::WorldText>()->transform()->localScale().x >= 1) number = n;
+    return number != nullptr;
+  }, 60 * 10)) << h.LogText();
+  EXPECT_TRUE(HeroAnimator().IsInState("Attack") || HeroAnimator().IsInState("Melee")) << HeroAnimator().currentStateName();
+  const e2e::Image shot = screen.Shoot("fight_numbers.png");
+  ASSERT_TRUE(shot) << IMG_GetError();
+  auto* text = number->GetComponentInChildren<engine::WorldText>();
+  const e2e::Rgb ink{static_cast<int>(text->color.r * 255), static_cast<int>(text->color.g * 255), static_cast<int>(text->color.b * 255)};
+  EXPECT_GT(CountNear(shot.get(), text->transform()->position(), 14, ink, 50), 15) << "the number " << text->text;
+  EXPECT_GT(CountNear(shot.get(), {0, 5.5f, 0}, 150, kSky, 3), 2000) << "the world behind the fight";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
