@@ -23,8 +23,10 @@ struct Rgb {
 using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The pixel at a screen point (origin at the bottom-left, as Camera::WorldToScreenPoint gives).
+// A point outside the image reads as no colour at all ({-1, -1, -1}).
 inline Rgb PixelAt(SDL_Surface* s, engine::Vector2 screen) {
   const int x = static_cast<int>(screen.x), y = s->h - 1 - static_cast<int>(screen.y);
+  if (screen.x < 0 || screen.y < 0 || x >= s->w || y < 0) return {-1, -1, -1};
   Uint32 px = 0;
   const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
   std::memcpy(&px, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
