@@ -1,17 +1,17 @@
 #include "engine/backend/sdl/SdlFont.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
-SdlFont::SdlFont(SDL_Renderer* renderer, std::string path) : renderer_(renderer), path_(std::move(path)) {
+SdlFont::SdlFont(SDL_Renderer* renderer, std::string path) : path_(std::move(path)), atlas_(renderer) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("text: TTF_Init failed: {}", TTF_GetError());
 }
 
 SdlFont::~SdlFont() {
   for (auto& [size, face] : faces_) {
-    for (SDL_Texture* t : face->atlases_) SDL_DestroyTexture(t);
     if (face->font_) TTF_CloseFont(face->font_);
   }
 }
@@ -29,38 +29,12 @@ SdlFont::Face* SdlFont::GetFace(int pixels) {
   }
   auto face = std::make_unique<Face>();
   face->font_ = font;
-  face->renderer_ = renderer_;
+  face->atlas_ = &atlas_;
   face->lineSkip_ = TTF_FontLineSkip(font);
   face->height_ = TTF_FontHeight(font);
   Face* raw = face.get();
   faces_.emplace(pixels, std::move(face));
   return raw;
-}
-
-bool SdlFont::Face::Place(int w, int h, SDL_Rect& out) {
-  if (w > kAtlasSize || h > kAtlasSize) return false;
-  if (atlases_.empty() || shelfX_ + w > kAtlasSize) {
-    shelfX_ = 0;
-    shelfY_ += shelfH_;
-    shelfH_ = 0;
-  }
-  if (atlases_.empty() || shelfY_ + h > kAtlasSize) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize,
-                                       kAtlasSize);
-    if (!t) {
-      Log::Error("text: cannot make a glyph atlas: {}", SDL_GetError());
-      return false;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    std::vector<Uint32> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), kAtlasSize * 4);
-    atlases_.push_back(t);
-    shelfX_ = shelfY_ = shelfH_ = 0;
-  }
-  out = {shelfX_, shelfY_, w, h};
-  shelfX_ += w + 1;
-  shelfH_ = std::max(shelfH_, h + 1);
-  return true;
 }
 
 const SdlFont::Glyph& SdlFont::Face::Get(char32_t c) {
@@ -72,13 +46,16 @@ const SdlFont::Glyph& SdlFont::Face::Get(char32_t c) {
   if (TTF_GlyphMetrics32(font_, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
   if (c != U' ' && c != U'\t') {
     SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, ch, SDL_Color{255, 255, 255, 255});
-    if (s) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(s);
-      if (argb && Place(argb->w, argb->h, g.cell)) {
-        g.atlas = atlases_.back();
-        SDL_UpdateTexture(g.atlas, &g.cell, argb->pixels, argb->pitch);
+    SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (argb) {
+      // The glyph is white with its coverage as alpha: the atlas keeps the alpha.
+      std::vector<Uint8> coverage(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+      for (int y = 0; y < argb->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) coverage[static_cast<size_t>(y * argb->w + x)] = static_cast<Uint8>(row[x] >> 24);
       }
+      g.drawn = atlas_->Add(argb->w, argb->h, coverage.data(), argb->w, g.cell);
       SDL_FreeSurface(argb);
     }
   }

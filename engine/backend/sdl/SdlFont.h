@@ -1,6 +1,6 @@
 #pragma once
 // engine::SdlFont — one TrueType font at every pixel size the frame asks for, with the glyphs
-// rasterised once into atlas textures of the renderer they draw with. Internal to the SDL
+// rasterised once into one glyph atlas (GlyphAtlas.h) that every size shares. Internal to the SDL
 // backend.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,18 +9,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
+#include "engine/backend/sdl/GlyphAtlas.h"
 
 namespace engine {
 
 class SdlFont {
  public:
-  static constexpr int kAtlasSize = 1024;  // glyph atlases are square textures of this size
-
-  // A glyph's cell in its atlas: the full line-height cell with the pen at its left edge, so a
+  // A glyph's cell in the atlas: the full line-height cell with the pen at its left edge, so a
   // glyph drawn at (pen x, line top) sits on the line's baseline.
   struct Glyph {
-    SDL_Texture* atlas = nullptr;  // null for glyphs that draw nothing (spaces)
+    bool drawn = false;  // false for glyphs that draw nothing (spaces)
     SDL_Rect cell{};
     int advance = 0;
   };
@@ -36,11 +34,8 @@ class SdlFont {
 
    private:
     friend class SdlFont;
-    bool Place(int w, int h, SDL_Rect& out);
     TTF_Font* font_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::vector<SDL_Texture*> atlases_;
-    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    GlyphAtlas* atlas_ = nullptr;
     int lineSkip_ = 0, height_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
   };
@@ -54,9 +49,12 @@ class SdlFont {
   // (logged once).
   Face* GetFace(int pixels);
 
+  // The atlas of every face's glyphs.
+  GlyphAtlas& atlas() { return atlas_; }
+
  private:
-  SDL_Renderer* renderer_;
   std::string path_;
+  GlyphAtlas atlas_;
   std::map<int, std::unique_ptr<Face>> faces_;
   bool failed_ = false;
 };

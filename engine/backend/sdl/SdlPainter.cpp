@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/Tessellate.h"
-#include "engine/render/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -63,6 +62,7 @@ void SdlPainter::Paint(const DrawList& list) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
 }
 
 void SdlPainter::SetClip(const DrawList& list, const DrawCommand& c) {
@@ -125,58 +125,21 @@ void SdlPainter::DrawText(const DrawCommand& c, const Affine2D& m) {
   if (pixels < 1) return;
   SdlFont::Face* face = font_.GetFace(pixels);
   if (!face) return;
-  float k = c.fontSize / static_cast<float>(std::clamp(pixels, 4, 256));  // local units per face pixel
-
-  std::u32string text = DecodeUtf8(c.text);
-  auto advance = [face](char32_t prev, char32_t ch) { return static_cast<float>(face->Advance(prev, ch)); };
-  std::vector<TextLine> lines = BreakLines(text, c.wrap ? c.rect.width / k : 0, advance);
-
-  const Rect& r = c.rect;
-  float lineSkip = static_cast<float>(face->lineSkip()) * k;
-  float total = static_cast<float>(lines.size() - 1) * lineSkip + static_cast<float>(face->height()) * k;
-  float top = c.align.vertical == VAlign::Top      ? r.yMax()
-              : c.align.vertical == VAlign::Bottom ? r.y + total
-                                                   : r.center().y + total * 0.5f;
+  const std::vector<SdlTextLayouts::Quad>& quads = texts_.Get(c, pixels, *face);
+  if (quads.empty()) return;
+  SDL_Texture* atlas = font_.atlas().texture();  // after the layout: it may have added glyphs
+  if (!atlas) return;
+  const float du = 1.0f / static_cast<float>(font_.atlas().width()), dv = 1.0f / static_cast<float>(font_.atlas().height());
   SDL_Color col = engine::ToSdl(c.color);
-  SDL_Texture* batch = nullptr;
-  auto flush = [&] {
-    if (batch && !vertices_.empty())
-      SDL_RenderGeometry(renderer_, batch, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-    vertices_.clear();
-  };
   vertices_.clear();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const TextLine& line = lines[i];
-    float lineTop = top - static_cast<float>(i) * lineSkip;
-    float width = line.width * k;
-    float x = c.align.horizontal == HAlign::Left    ? r.x
-              : c.align.horizontal == HAlign::Right ? r.xMax() - width
-                                                    : r.center().x - width * 0.5f;
-    float pen = 0;
-    char32_t prev = 0;
-    for (size_t j = line.begin; j < line.end; ++j) {
-      char32_t ch = text[j];
-      const SdlFont::Glyph& g = face->Get(ch);
-      pen += static_cast<float>(face->Advance(prev, ch) - g.advance);  // kerning
-      if (g.atlas) {
-        if (g.atlas != batch) {
-          flush();
-          batch = g.atlas;
-        }
-        float x0 = x + pen * k, x1 = x0 + static_cast<float>(g.cell.w) * k;
-        float y0 = lineTop, y1 = lineTop - static_cast<float>(g.cell.h) * k;
-        constexpr float kInv = 1.0f / SdlFont::kAtlasSize;
-        float u0 = static_cast<float>(g.cell.x) * kInv, u1 = static_cast<float>(g.cell.x + g.cell.w) * kInv;
-        float v0 = static_cast<float>(g.cell.y) * kInv, v1 = static_cast<float>(g.cell.y + g.cell.h) * kInv;
-        SDL_Vertex a = Vertex(m.Apply({x0, y0}), col, u0, v0), b = Vertex(m.Apply({x1, y0}), col, u1, v0);
-        SDL_Vertex cc = Vertex(m.Apply({x1, y1}), col, u1, v1), d = Vertex(m.Apply({x0, y1}), col, u0, v1);
-        vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
-      }
-      pen += static_cast<float>(g.advance);
-      prev = ch;
-    }
+  for (const SdlTextLayouts::Quad& q : quads) {
+    float u0 = static_cast<float>(q.cell.x) * du, u1 = static_cast<float>(q.cell.x + q.cell.w) * du;
+    float v0 = static_cast<float>(q.cell.y) * dv, v1 = static_cast<float>(q.cell.y + q.cell.h) * dv;
+    SDL_Vertex a = Vertex(m.Apply({q.x0, q.y0}), col, u0, v0), b = Vertex(m.Apply({q.x1, q.y0}), col, u1, v0);
+    SDL_Vertex cc = Vertex(m.Apply({q.x1, q.y1}), col, u1, v1), d = Vertex(m.Apply({q.x0, q.y1}), col, u0, v1);
+    vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
   }
-  flush();
+  SDL_RenderGeometry(renderer_, atlas, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 }  // namespace engine

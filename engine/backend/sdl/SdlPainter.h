@@ -1,13 +1,15 @@
 #pragma once
 // engine::SdlPainter — draws a sorted DrawList onto an SDL renderer (a window's or a software
-// surface's): vector shapes and lines as triangles, images from PNG files, text from glyph
-// atlases. Internal to the SDL backend; it does not present.
+// surface's): vector shapes and lines as triangles, images from PNG files, text from the glyph
+// atlas, laid out once while the text stays the same (SdlTextLayouts.h). Internal to the SDL
+// backend; it does not present.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlFont.h"
+#include "engine/backend/sdl/SdlTextLayouts.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/Color.h"
 #include "engine/render/Affine2D.h"
@@ -38,6 +40,7 @@ class SdlPainter {
   SDL_Renderer* renderer_;
   SdlTextures textures_;
   SdlFont font_;
+  SdlTextLayouts texts_;
   std::vector<Vector2> scratch_;
   std::vector<SDL_Vertex> vertices_;
   Affine2D toPixels_;  // screen pixels (y up) -> renderer pixels (y down)
