@@ -22,8 +22,7 @@ void ConfigEditField::SetField(const engine::FieldInfo* field, const engine::Jso
   _parentObject = parent;
   _label->text = field->name;
   _input->SetText(ConfigEditText(valueObj, field->kind));
-  _input->onEndEdit.Leave(this, &ConfigEditField::EditEnded);
-  _input->onEndEdit.Join(this, &ConfigEditField::EditEnded);
+  _editEnded = _input->onEndEdit.Subscribe(this, &ConfigEditField::EditEnded);
 }
 
 void ConfigEditField::EditEnded(const std::string& text) {

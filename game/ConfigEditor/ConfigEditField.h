@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Json.h"
 
@@ -33,6 +34,7 @@ class ConfigEditField : public engine::Behaviour {
   engine::Ref<engine::InputField> _input;
   const engine::FieldInfo* _fieldInfo = nullptr;
   void* _parentObject = nullptr;
+  engine::Subscription _editEnded;
 };
 
 }  // namespace Game

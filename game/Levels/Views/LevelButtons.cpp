@@ -19,11 +19,7 @@ namespace Game {
 
 void LevelButton::Awake() {
   _button = GetComponent<engine::Button>();
-  _button->onClick.Join(this, &LevelButton::Clicked);
-}
-
-void LevelButton::OnDestroy() {
-  if (_button) _button->onClick.Leave(this, &LevelButton::Clicked);
+  _clicked = _button->onClick.Subscribe(this, &LevelButton::Clicked);
 }
 
 void NextLevelButton::OnClick() {

@@ -9,6 +9,7 @@
 // - TestFinishLevelButton: FinishLevelController Win() when `_win`, else Fail().
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -21,12 +22,12 @@ namespace Game {
 class LevelButton : public engine::Behaviour {
  protected:
   void Awake() override;
-  void OnDestroy() override;
   virtual void OnClick() = 0;
 
  private:
   void Clicked() { OnClick(); }
   engine::Ref<engine::Button> _button;
+  engine::Subscription _clicked;
 };
 
 class NextLevelButton : public LevelButton {

@@ -12,16 +12,11 @@ namespace Game {
 
 void LevelLoadingScreen::Awake() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
-  LevelManager::LevelLoading.Join(this, &LevelLoadingScreen::OnLevelLoading);
-  LevelManager::LevelLoaded.Join(this, &LevelLoadingScreen::OnLevelLoaded);
+  _subscriptions.push_back(LevelManager::LevelLoading.Subscribe(this, &LevelLoadingScreen::OnLevelLoading));
+  _subscriptions.push_back(LevelManager::LevelLoaded.Subscribe(this, &LevelLoadingScreen::OnLevelLoaded));
   _canvasGroup->alpha = 0;
   _canvasGroup->interactable = false;
   _canvasGroup->blocksRaycasts = false;
-}
-
-void LevelLoadingScreen::OnDestroy() {
-  LevelManager::LevelLoading.Leave(this, &LevelLoadingScreen::OnLevelLoading);
-  LevelManager::LevelLoaded.Leave(this, &LevelLoadingScreen::OnLevelLoaded);
 }
 
 void LevelLoadingScreen::OnLevelLoading(int) { Fade(true); }

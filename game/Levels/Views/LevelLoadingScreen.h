@@ -4,8 +4,11 @@
 // At creation it joins LevelLoading and LevelLoaded (until it is destroyed) and hides the group.
 // On LevelLoading it stops the group's fades, blocks input and fades in from 0 to 1 over
 // `fadeTime`; on LevelLoaded it stops them, lets input through and fades out from 1 to 0.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -22,7 +25,6 @@ class LevelLoadingScreen : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnLevelLoading(int level);
@@ -30,6 +32,7 @@ class LevelLoadingScreen : public engine::Behaviour {
   void Fade(bool in);
 
   engine::Ref<engine::CanvasGroup> _canvasGroup;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

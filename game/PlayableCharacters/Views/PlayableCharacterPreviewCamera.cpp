@@ -16,18 +16,10 @@ void PlayableCharacterPreviewCamera::Awake() {
   evolution_ = MenuManager::GetPanel<EvolutionTreePanel>();
   for (BasePanel* panel : {characters_.get(), evolution_.get()}) {
     if (!panel) continue;
-    panel->PanelEnabled.Join(this, &PlayableCharacterPreviewCamera::OnPanelChanged);
-    panel->PanelDisabled.Join(this, &PlayableCharacterPreviewCamera::OnPanelChanged);
+    _subscriptions.push_back(panel->PanelEnabled.Subscribe(this, &PlayableCharacterPreviewCamera::OnPanelChanged));
+    _subscriptions.push_back(panel->PanelDisabled.Subscribe(this, &PlayableCharacterPreviewCamera::OnPanelChanged));
   }
   Apply();
-}
-
-void PlayableCharacterPreviewCamera::OnDestroy() {
-  for (BasePanel* panel : {characters_.get(), evolution_.get()}) {
-    if (!panel) continue;
-    panel->PanelEnabled.Leave(this, &PlayableCharacterPreviewCamera::OnPanelChanged);
-    panel->PanelDisabled.Leave(this, &PlayableCharacterPreviewCamera::OnPanelChanged);
-  }
 }
 
 void PlayableCharacterPreviewCamera::OnPanelChanged(BasePanel&) { Apply(); }

@@ -6,8 +6,11 @@
 // PanelDisabled (found through MenuManager); after each it is enabled exactly when at least one of
 // the two panels is shown. A panel that goes first is simply no longer heard; the camera going
 // first leaves the panels that still live.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -24,7 +27,6 @@ class PlayableCharacterPreviewCamera : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnPanelChanged(BasePanel& panel);
@@ -33,6 +35,7 @@ class PlayableCharacterPreviewCamera : public engine::Behaviour {
   engine::Ref<engine::Camera> _camera;
   engine::Ref<BasePanel> characters_;
   engine::Ref<BasePanel> evolution_;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

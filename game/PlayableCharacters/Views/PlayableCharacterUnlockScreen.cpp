@@ -30,11 +30,7 @@ void PlayableCharacterUnlockScreen::Describe(engine::Fields<PlayableCharacterUnl
 void PlayableCharacterUnlockScreen::Awake() {
   _button = GetComponentInChildren<engine::Button>();
   _canvasGroup = GetComponent<engine::CanvasGroup>();
-  _button->onClick.Join(this, &PlayableCharacterUnlockScreen::Claim);
-}
-
-void PlayableCharacterUnlockScreen::OnDestroy() {
-  if (_button) _button->onClick.Leave(this, &PlayableCharacterUnlockScreen::Claim);
+  _claimClicked = _button->onClick.Subscribe(this, &PlayableCharacterUnlockScreen::Claim);
 }
 
 void PlayableCharacterUnlockScreen::OnEnable() {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -34,7 +35,6 @@ class PlayableCharacterUnlockScreen : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void Check();
@@ -45,6 +45,7 @@ class PlayableCharacterUnlockScreen : public engine::Behaviour {
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   std::vector<const PlayableCharacter*> _unlockedCharacters;
+  engine::Subscription _claimClicked;
 };
 
 }  // namespace Game

@@ -63,19 +63,16 @@ void PlayableCharactersPanel::Start() {
     PlayableCharacterPickButton& pick = *_buttons[i];
     pick.portraitIcon->sprite = heroes[i].portraitIcon;
     const int id = static_cast<int>(i);
-    clickTokens_.push_back(pick.button->onClick.Join([this, id] { OnButonClicked(id); }, this));
+    _subscriptions.push_back(pick.button->onClick.Subscribe([this, id] { OnButonClicked(id); }, this));
   }
   Refresh();
-  PlayableCharactersManager::PlayableCharacterChanged.Join(this, &PlayableCharactersPanel::OnCharacterChanged);
+  _subscriptions.push_back(
+      PlayableCharactersManager::PlayableCharacterChanged.Subscribe(this, &PlayableCharactersPanel::OnCharacterChanged));
   _initialized = true;
 }
 
 void PlayableCharactersPanel::OnEnable() {
   if (_initialized) Refresh();
-}
-
-void PlayableCharactersPanel::OnDestroy() {
-  PlayableCharactersManager::PlayableCharacterChanged.Leave(this, &PlayableCharactersPanel::OnCharacterChanged);
 }
 
 void PlayableCharactersPanel::OnButonClicked(int id) { PlayableCharactersManager::instance->SetCurrentCharacter(id); }

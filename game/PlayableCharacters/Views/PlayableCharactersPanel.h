@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/Menu/Views/BasePanel.h"
 
@@ -63,7 +64,6 @@ class PlayableCharactersPanel : public BasePanel {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void Refresh();
@@ -72,7 +72,7 @@ class PlayableCharactersPanel : public BasePanel {
   std::vector<engine::Ref<PlayableCharacterPickButton>> _buttons;
   engine::Ref<PickedCharacterView> _pickedView;
   bool _initialized = false;
-  std::vector<engine::EventToken> clickTokens_;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

@@ -38,30 +38,21 @@ void PlayerStatHealthBar::Awake() {
   }
 }
 
-void PlayerStatHealthBar::OnDestroy() {
-  Follow(false);
-}
-
 void PlayerStatHealthBar::OnNewPlayerSpawned(engine::Ref<Player> player) {
   if (player) TakePlayer(*player);
 }
 
 void PlayerStatHealthBar::TakePlayer(Player& player) {
-  Follow(false);
   _health = player.GetComponent<Health>();
-  Follow(true);
+  Follow();
   UpdateView(false);
 }
 
-void PlayerStatHealthBar::Follow(bool join) {
+void PlayerStatHealthBar::Follow() {
+  _followed.clear();
   if (!_health) return;
-  if (join) {
-    _health->HealthChanged.Join(this, &PlayerStatHealthBar::OnHealthChanged);
-    _health->MaxHealthChanged.Join(this, &PlayerStatHealthBar::OnHealthChanged);
-  } else {
-    _health->HealthChanged.Leave(this, &PlayerStatHealthBar::OnHealthChanged);
-    _health->MaxHealthChanged.Leave(this, &PlayerStatHealthBar::OnHealthChanged);
-  }
+  _followed.push_back(_health->HealthChanged.Subscribe(this, &PlayerStatHealthBar::OnHealthChanged));
+  _followed.push_back(_health->MaxHealthChanged.Subscribe(this, &PlayerStatHealthBar::OnHealthChanged));
 }
 
 void PlayerStatHealthBar::UpdateView(bool animate) {

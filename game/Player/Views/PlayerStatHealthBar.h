@@ -43,12 +43,12 @@ class PlayerStatHealthBar : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnNewPlayerSpawned(engine::Ref<Player> player);
   void TakePlayer(Player& player);
-  void Follow(bool join);
+  // Follows `_health` (when set) in place of the Health followed before.
+  void Follow();
   void OnHealthChanged(int) { UpdateView(true); }
   void UpdateView(bool animate);
 
@@ -61,6 +61,7 @@ class PlayerStatHealthBar : public engine::Behaviour {
   engine::Ref<Health> _health;
   engine::Tween _fillTween;
   std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
+  std::vector<engine::Subscription> _followed;       // the followed Health's notifications
 };
 
 }  // namespace Game
