@@ -22,6 +22,7 @@ void ArenaModeEnemiesPreview::Describe(engine::Fields<ArenaModeEnemiesPreview> f
 }
 
 void ArenaModeEnemiesPreview::Awake() {
+  ListenWhileEnabled(ArenaModeManager::ArenaWaveChanged, &ArenaModeEnemiesPreview::OnArenaWave);
   const ArenaConfig* arena = ArenaModeManager::instance ? ArenaModeManager::instance->CurrentArena() : nullptr;
   if (arena && arena->LargestWave() > static_cast<int>(_spawnPoints.size())) {
     engine::Log::Error("ArenaModeEnemiesPreview on '{}': _spawnPoints: {} points for arena waves of up to {} enemies",
@@ -30,12 +31,7 @@ void ArenaModeEnemiesPreview::Awake() {
 }
 
 void ArenaModeEnemiesPreview::OnEnable() {
-  ArenaModeManager::ArenaWaveChanged.Join(this, &ArenaModeEnemiesPreview::OnArenaWave);
   if (ArenaModeManager::instance) OnArenaWave(ArenaModeManager::instance->WaveID());
-}
-
-void ArenaModeEnemiesPreview::OnDisable() {
-  ArenaModeManager::ArenaWaveChanged.Leave(this, &ArenaModeEnemiesPreview::OnArenaWave);
 }
 
 void ArenaModeEnemiesPreview::OnArenaWave(int) {

@@ -32,7 +32,6 @@ class ArenaModeEnemiesPreview : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   std::vector<engine::Ref<engine::Transform>> _spawnPoints;

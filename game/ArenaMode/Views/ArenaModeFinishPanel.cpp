@@ -12,11 +12,9 @@ void ArenaModeFinishPanel::Describe(engine::Fields<ArenaModeFinishPanel> f) {
 }
 
 void ArenaModeFinishPanel::Start() {
-  ArenaModeManager::ArenaWaveChanged.Join(this, &ArenaModeFinishPanel::OnWave);
+  _waveChanged = ArenaModeManager::ArenaWaveChanged.Subscribe(this, &ArenaModeFinishPanel::OnWave);
   if (ArenaModeManager::instance) OnWave(ArenaModeManager::instance->WaveID());
 }
-
-void ArenaModeFinishPanel::OnDestroy() { ArenaModeManager::ArenaWaveChanged.Leave(this, &ArenaModeFinishPanel::OnWave); }
 
 void ArenaModeFinishPanel::OnWave(int) {
   const bool available = ArenaModeManager::instance->IsArenaAvailable();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace Game {
@@ -20,7 +21,9 @@ class ArenaModeFinishPanel : public engine::Behaviour {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
+
+ private:
+  engine::Subscription _waveChanged;
 };
 
 }  // namespace Game

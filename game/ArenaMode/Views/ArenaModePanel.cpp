@@ -20,7 +20,7 @@ void ArenaModePanel::Describe(engine::Fields<ArenaModePanel> f) {
 }
 
 void ArenaModePanel::Awake() {
-  _startArenaButton->onClick.Join(this, &ArenaModePanel::OnClickStartArena);
+  _startClicked = _startArenaButton->onClick.Subscribe(this, &ArenaModePanel::OnClickStartArena);
   _rewardTextFormat = _coinRewardText->text;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/Menu/Views/BasePanel.h"
 
@@ -36,6 +37,7 @@ class ArenaModePanel : public BasePanel {
   engine::Ref<engine::Button> _startArenaButton;
   engine::Ref<engine::Text> _coinRewardText;
   std::string _rewardTextFormat;
+  engine::Subscription _startClicked;
 };
 
 }  // namespace Game

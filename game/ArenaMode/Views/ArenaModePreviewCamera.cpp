@@ -16,14 +16,8 @@ void ArenaModePreviewCamera::Awake() {
   _camera = gameObject()->GetComponent<engine::Camera>();
   _panel = MenuManager::GetPanel<ArenaModePanel>();
   if (!_panel) return;
-  _panel->PanelEnabled.Join(this, &ArenaModePreviewCamera::OnPanelEnabled);
-  _panel->PanelDisabled.Join(this, &ArenaModePreviewCamera::OnPanelDisabled);
-}
-
-void ArenaModePreviewCamera::OnDestroy() {
-  if (!MenuManager::instance || !_panel) return;
-  _panel->PanelEnabled.Leave(this, &ArenaModePreviewCamera::OnPanelEnabled);
-  _panel->PanelDisabled.Leave(this, &ArenaModePreviewCamera::OnPanelDisabled);
+  _subscriptions.push_back(_panel->PanelEnabled.Subscribe(this, &ArenaModePreviewCamera::OnPanelEnabled));
+  _subscriptions.push_back(_panel->PanelDisabled.Subscribe(this, &ArenaModePreviewCamera::OnPanelDisabled));
 }
 
 void ArenaModePreviewCamera::OnPanelEnabled(BasePanel&) { _camera->SetEnabled(true); }

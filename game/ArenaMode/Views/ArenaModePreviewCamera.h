@@ -1,9 +1,12 @@
 #pragma once
 // Game::ArenaModePreviewCamera — the camera the arena tab's preview is seen through: on while the
 // arena tab is shown, off while it is hidden (the tab's PanelEnabled and PanelDisabled, joined at
-// creation and left at destruction while the menu manager still exists). Author it disabled.
+// creation for the camera's life). Author it disabled.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -21,7 +24,6 @@ class ArenaModePreviewCamera : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnPanelEnabled(BasePanel& panel);
@@ -29,6 +31,7 @@ class ArenaModePreviewCamera : public engine::Behaviour {
 
   engine::Ref<engine::Camera> _camera;
   engine::Ref<ArenaModePanel> _panel;
+  std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 
 }  // namespace Game

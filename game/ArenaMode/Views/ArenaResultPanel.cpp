@@ -29,8 +29,8 @@ void ArenaResultPanel::Describe(engine::Fields<ArenaResultPanel> f) {
 
 void ArenaResultPanel::Awake() {
   _rewardTextFormat = _coinRewardText->text;
-  _exitButton->onClick.Join(this, &ArenaResultPanel::OnExitClicked);
-  SecondButton()->onClick.Join(this, &ArenaResultPanel::OnSecondClicked);
+  _exitClicked = _exitButton->onClick.Subscribe(this, &ArenaResultPanel::OnExitClicked);
+  _secondClicked = SecondButton()->onClick.Subscribe(this, &ArenaResultPanel::OnSecondClicked);
 }
 
 void ArenaResultPanel::OnEnable() {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Tween.h"
 #include "game/Menu/Views/BasePanel.h"
@@ -60,6 +61,8 @@ class ArenaResultPanel : public BasePanel {
   engine::Tween _addCoinsTween;
   std::string _rewardTextFormat;
   int _rewardAmount = 0;
+  engine::Subscription _exitClicked;
+  engine::Subscription _secondClicked;
 };
 
 }  // namespace Game

@@ -15,13 +15,12 @@ void ArenaWaveLabel::Describe(engine::Fields<ArenaWaveLabel> f) {
   f.Add("localizedString", &ArenaWaveLabel::localizedString);
 }
 
+void ArenaWaveLabel::Awake() { ListenWhileEnabled(ArenaModeManager::ArenaWaveChanged, &ArenaWaveLabel::OnWaveChanged); }
+
 void ArenaWaveLabel::OnEnable() {
   _text = gameObject()->GetComponent<engine::Text>();
-  ArenaModeManager::ArenaWaveChanged.Join(this, &ArenaWaveLabel::OnWaveChanged);
   if (ArenaModeManager::instance) OnWaveChanged(ArenaModeManager::instance->WaveID());
 }
-
-void ArenaWaveLabel::OnDisable() { ArenaModeManager::ArenaWaveChanged.Leave(this, &ArenaWaveLabel::OnWaveChanged); }
 
 void ArenaWaveLabel::OnWaveChanged(int waveId) {
   _text->text = engine::FormatPattern(localizedString.ToString(), waveId + offset,

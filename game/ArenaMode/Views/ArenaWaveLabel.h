@@ -23,8 +23,8 @@ class ArenaWaveLabel : public engine::Behaviour {
   static void Describe(engine::Fields<ArenaWaveLabel> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   engine::Ref<engine::Text> _text;

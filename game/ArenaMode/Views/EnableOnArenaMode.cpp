@@ -11,12 +11,8 @@ namespace Game {
 void EnableOnArenaMode::Describe(engine::Fields<EnableOnArenaMode> f) { f.Add("_disable", &EnableOnArenaMode::_disable); }
 
 void EnableOnArenaMode::Awake() {
-  ArenaModeManager::ArenaModeChanged.Join(this, &EnableOnArenaMode::OnArenaModeChanged);
+  _arenaModeChanged = ArenaModeManager::ArenaModeChanged.Subscribe(this, &EnableOnArenaMode::OnArenaModeChanged);
   if (ArenaModeManager::instance) OnArenaModeChanged(ArenaModeManager::instance->IsArenaMode());
-}
-
-void EnableOnArenaMode::OnDestroy() {
-  ArenaModeManager::ArenaModeChanged.Leave(this, &EnableOnArenaMode::OnArenaModeChanged);
 }
 
 void EnableOnArenaMode::OnArenaModeChanged(bool arena) { gameObject()->SetActive(arena != _disable); }

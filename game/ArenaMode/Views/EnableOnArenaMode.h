@@ -4,6 +4,7 @@
 // its creation to its destruction and applies the current flag at once when the arena manager
 // exists. Author its object active, so that its creation step runs.
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace Game {
@@ -16,10 +17,10 @@ class EnableOnArenaMode : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   bool _disable = false;
+  engine::Subscription _arenaModeChanged;
 };
 
 }  // namespace Game

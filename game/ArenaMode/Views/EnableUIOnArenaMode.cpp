@@ -16,12 +16,8 @@ void EnableUIOnArenaMode::Describe(engine::Fields<EnableUIOnArenaMode> f) {
 
 void EnableUIOnArenaMode::Awake() {
   _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  ArenaModeManager::ArenaModeChanged.Join(this, &EnableUIOnArenaMode::OnArenaModeChanged);
+  _arenaModeChanged = ArenaModeManager::ArenaModeChanged.Subscribe(this, &EnableUIOnArenaMode::OnArenaModeChanged);
   if (ArenaModeManager::instance) OnArenaModeChanged(ArenaModeManager::instance->IsArenaMode());
-}
-
-void EnableUIOnArenaMode::OnDestroy() {
-  ArenaModeManager::ArenaModeChanged.Leave(this, &EnableUIOnArenaMode::OnArenaModeChanged);
 }
 
 void EnableUIOnArenaMode::OnArenaModeChanged(bool arena) {

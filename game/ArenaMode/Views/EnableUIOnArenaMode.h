@@ -5,6 +5,7 @@
 // its destruction and applies the current flag at once when the arena manager exists.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ class EnableUIOnArenaMode : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   bool _disable = false;
+  engine::Subscription _arenaModeChanged;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
 };
 

@@ -16,14 +16,9 @@ void WinArenaPanel::Describe(engine::Fields<WinArenaPanel> f) {
   f.Add("_nextButton", &WinArenaPanel::_nextButton);
 }
 
-void WinArenaPanel::OnEnable() {
-  ArenaResultPanel::OnEnable();
-  ArenaModeManager::ArenaWaveChanged.Join(this, &WinArenaPanel::OnWaveChanged);
-}
-
-void WinArenaPanel::OnDisable() {
-  ArenaResultPanel::OnDisable();
-  ArenaModeManager::ArenaWaveChanged.Leave(this, &WinArenaPanel::OnWaveChanged);
+void WinArenaPanel::Awake() {
+  ArenaResultPanel::Awake();
+  ListenWhileEnabled(ArenaModeManager::ArenaWaveChanged, &WinArenaPanel::OnWaveChanged);
 }
 
 void WinArenaPanel::OnWaveChanged(int) {

@@ -18,8 +18,7 @@ class WinArenaPanel : public ArenaResultPanel {
   static void Describe(engine::Fields<WinArenaPanel> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
   engine::Button* SecondButton() const override { return _nextButton.get(); }
   void OnSecondClicked() override { OnNextClicked(); }
 
