@@ -30,8 +30,8 @@ void ChoiceEventLogView::SetEvent(DayEventConfig* dayEvent) {
   _logText->text = texts.Translate(_choiceEventConfig->description);
   _optionADesc->text = texts.Translate(_choiceEventConfig->choiceTextA);
   _optionBDesc->text = texts.Translate(_choiceEventConfig->choiceTextB);
-  _optionAButton->onClick.Join(this, &ChoiceEventLogView::OnButtonAClick);
-  _optionBButton->onClick.Join(this, &ChoiceEventLogView::OnButtonBClick);
+  _optionAClicked = _optionAButton->onClick.Subscribe(this, &ChoiceEventLogView::OnButtonAClick);
+  _optionBClicked = _optionBButton->onClick.Subscribe(this, &ChoiceEventLogView::OnButtonBClick);
   if (_choiceEventConfig->wasResolvedBefore) Skip();
 }
 

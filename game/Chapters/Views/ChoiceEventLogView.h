@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/Chapters/Views/IEventLogView.h"
 
@@ -48,6 +49,8 @@ class ChoiceEventLogView : public engine::Behaviour, public IEventLogView {
   engine::Ref<engine::Button> _optionBButton;
   ChoiceEvent* _choiceEventConfig = nullptr;
   bool _decided = false;
+  engine::Subscription _optionAClicked;
+  engine::Subscription _optionBClicked;
 };
 
 }  // namespace Game

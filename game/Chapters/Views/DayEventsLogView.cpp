@@ -91,10 +91,9 @@ engine::GameObject* DayEventsLogView::GetEventTypePrefab(const DayEventConfig* c
 }
 
 void DayEventsLogView::CloseOpenChoices() {
-  for (engine::Ref<ChoiceEventLogView>& entry : _openChoices) {
-    if (!entry) continue;
-    entry->ChoicePicked.Leave(this, &DayEventsLogView::OnChoicePicked);
-    if (!entry->decided()) entry->Skip();
+  for (OpenChoice& open : _openChoices) {
+    open.picked.Reset();
+    if (open.entry && !open.entry->decided()) open.entry->Skip();
   }
   _openChoices.clear();
 }
@@ -130,8 +129,7 @@ void DayEventsLogView::RenderChoiceEvent(ChoiceEvent* choice) {
   view->SetEvent(choice);
   ScrollToEnd();
   if (!choice->wasResolvedBefore) {
-    view->ChoicePicked.Join(this, &DayEventsLogView::OnChoicePicked);
-    _openChoices.emplace_back(view);
+    _openChoices.push_back({view, view->ChoicePicked.Subscribe(this, &DayEventsLogView::OnChoicePicked)});
     return;
   }
   const int option = DataManager::GetInt(SaveKeys::runLastEventChoiceID, 0);
@@ -144,14 +142,9 @@ void DayEventsLogView::RenderChoiceEvent(ChoiceEvent* choice) {
 
 void DayEventsLogView::OnChoicePicked(ChoiceEvent* config, int choiceID) {
   // Leave the entry that was picked: the open entry of this choice that has been decided.
-  for (auto it = _openChoices.begin(); it != _openChoices.end();) {
-    if (*it && (*it)->decided() && (*it)->choiceEventConfig() == config) {
-      (*it)->ChoicePicked.Leave(this, &DayEventsLogView::OnChoicePicked);
-      it = _openChoices.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(_openChoices, [config](const OpenChoice& open) {
+    return open.entry && open.entry->decided() && open.entry->choiceEventConfig() == config;
+  });
   const DayEffects effects = choiceID != 0
                                  ? DayEffects{{config->effectB1, config->valueB1}, {config->effectB2, config->valueB2}}
                                  : DayEffects{{config->effectA1, config->valueA1}, {config->effectA2, config->valueA2}};

@@ -106,7 +106,12 @@ class DayEventsLogView : public engine::Behaviour {
   engine::Ref<engine::ScrollRect> _scrollRect;
   bool _startupFinished = false;
 
-  std::vector<engine::Ref<ChoiceEventLogView>> _openChoices;
+  // A choice entry still waiting for its pick, and the join to that pick.
+  struct OpenChoice {
+    engine::Ref<ChoiceEventLogView> entry;
+    engine::Subscription picked;
+  };
+  std::vector<OpenChoice> _openChoices;
   std::unique_ptr<NeutralEvent> _openingLine;
   engine::Tween _winHide;
   bool _picking = false;

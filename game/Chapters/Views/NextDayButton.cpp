@@ -18,7 +18,7 @@ void NextDayButton::Awake() {
   ListenWhileEnabled(ChapterManager::DayEventChanged, &NextDayButton::OnDayEventChanged);
   ListenWhileEnabled(DayEventsLogView::ChoiceFinished, &NextDayButton::OnChoiceFinished);
   _button = GetComponent<engine::Button>();
-  _button->onClick.Join(this, &NextDayButton::OnButtonClicked);
+  _clicked = _button->onClick.Subscribe(this, &NextDayButton::OnButtonClicked);
 }
 
 void NextDayButton::OnEnable() {

@@ -12,6 +12,7 @@
 //   chapter's last day (which wins the level) locks the button for good first, so a second tap
 //   cannot win again; the next day event or the next enable lifts it.
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/Chapters/Views/MapButton.h"
 
@@ -36,6 +37,7 @@ class NextDayButton : public MapButton {
 
  private:
   engine::Ref<engine::Button> _button;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game

@@ -23,7 +23,7 @@ void StartCombatButton::Describe(engine::Fields<StartCombatButton> f) { MapButto
 void StartCombatButton::Awake() {
   ListenWhileEnabled(ChapterManager::DayEventChanged, &StartCombatButton::OnDayEventChanged);
   _button = GetComponentInChildren<engine::Button>(true);
-  _button->onClick.Join(this, &StartCombatButton::OnButtonClicked);
+  _clicked = _button->onClick.Subscribe(this, &StartCombatButton::OnButtonClicked);
   _buttonAnimation = _button->GetComponent<ButtonAnimation>();
 }
 

@@ -12,6 +12,7 @@
 //   panel is hidden (SetEnabled(false, false)), then the CombatStart sound. Without a hero (no
 //   PlayerManager, or none spawned) the fight does not start: an error says so and nothing changes.
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/Chapters/Views/MapButton.h"
 
@@ -38,6 +39,7 @@ class StartCombatButton : public MapButton {
  private:
   engine::Ref<engine::Button> _button;
   engine::Ref<ButtonAnimation> _buttonAnimation;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game

@@ -14,7 +14,7 @@ void TestChapterButton::Describe(engine::Fields<TestChapterButton> f) { f.Add("d
 
 void TestChapterButton::Awake() {
   _button = GetComponent<engine::Button>();
-  _button->onClick.Join(this, &TestChapterButton::OnButtonClick);
+  _clicked = _button->onClick.Subscribe(this, &TestChapterButton::OnButtonClick);
 }
 
 void TestChapterButton::SetDay(std::string_view newDay) {

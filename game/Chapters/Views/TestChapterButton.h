@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class TestChapterButton : public engine::Behaviour {
 
  private:
   engine::Ref<engine::Button> _button;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game

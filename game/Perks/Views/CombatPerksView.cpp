@@ -36,7 +36,7 @@ void CombatPerksView::AddIcon(const PerkConfig& perk) {
   const int index = static_cast<int>(_buttons.size());
   CombatPerkButton* icon = engine::Instantiate(*perkButton, perksParent.get());
   const std::string desc = perk.description;
-  icon->button->onClick.Join([this, index, desc] { OnButtonClick(index, desc); }, this);
+  _iconClicks.push_back(icon->button->onClick.Subscribe([this, index, desc] { OnButtonClick(index, desc); }, this));
   icon->icon->sprite = perk.icon;
   _buttons.emplace_back(icon);
 }
@@ -49,6 +49,7 @@ void CombatPerksView::OnGameStateChanged(GameState state, GameState) {
     if (icon) engine::Object::Destroy(icon->gameObject());
   }
   _buttons.clear();
+  _iconClicks.clear();
   for (const PerkConfig* perk : PerkManager::instance->perksOwned) AddIcon(*perk);
 }
 

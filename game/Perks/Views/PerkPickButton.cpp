@@ -26,7 +26,7 @@ void PerkPickButton::Describe(engine::Fields<PerkPickButton> f) {
 
 void PerkPickButton::Awake() {
   _button = GetComponentInChildren<engine::Button>(true);
-  if (_button) _button->onClick.Join(this, &PerkPickButton::OnButtonClicked);
+  if (_button) _clicked = _button->onClick.Subscribe(this, &PerkPickButton::OnButtonClicked);
 }
 
 std::string PerkPickButton::ValueText(float value) {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ class PerkPickButton : public engine::Behaviour {
   engine::Ref<engine::Text> _value;
   engine::Ref<engine::Button> _button;
   const PerkConfig* _perkConfig = nullptr;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game
