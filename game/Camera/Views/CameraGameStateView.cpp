@@ -14,14 +14,11 @@ void CameraGameStateView::Describe(engine::Fields<CameraGameStateView> f) {
   f.Add("inActivePriority", &CameraGameStateView::inActivePriority);
 }
 
-void CameraGameStateView::OnEnable() {
-  _vcam = GetComponent<engine::VirtualCamera>();
-  GameStateManager::GameStateChanged.Join(this, &CameraGameStateView::OnGameStateChanged);
+void CameraGameStateView::Awake() {
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &CameraGameStateView::OnGameStateChanged);
 }
 
-void CameraGameStateView::OnDisable() {
-  GameStateManager::GameStateChanged.Leave(this, &CameraGameStateView::OnGameStateChanged);
-}
+void CameraGameStateView::OnEnable() { _vcam = GetComponent<engine::VirtualCamera>(); }
 
 void CameraGameStateView::OnGameStateChanged(GameState current, GameState) {
   _vcam->priority = current == _gameState ? activePriority : inActivePriority;

@@ -23,8 +23,8 @@ class CameraGameStateView : public engine::Behaviour {
   static void Describe(engine::Fields<CameraGameStateView> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnGameStateChanged(GameState current, GameState previous);

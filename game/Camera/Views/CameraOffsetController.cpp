@@ -17,16 +17,10 @@ void CameraOffsetController::Describe(engine::Fields<CameraOffsetController> f) 
   f.Add("lerpTime", &CameraOffsetController::lerpTime);
 }
 
-void CameraOffsetController::OnEnable() {
-  LocationsView::PlayerMovingToLocation.Join(this, &CameraOffsetController::OnPlayerLocationEntered);
-  LocationsView::PlayerLocationExited.Join(this, &CameraOffsetController::OnPlayerLocationExited);
-  GameStateManager::GameStateChanged.Join(this, &CameraOffsetController::OnGameStateChanged);
-}
-
-void CameraOffsetController::OnDisable() {
-  LocationsView::PlayerMovingToLocation.Leave(this, &CameraOffsetController::OnPlayerLocationEntered);
-  LocationsView::PlayerLocationExited.Leave(this, &CameraOffsetController::OnPlayerLocationExited);
-  GameStateManager::GameStateChanged.Leave(this, &CameraOffsetController::OnGameStateChanged);
+void CameraOffsetController::Awake() {
+  ListenWhileEnabled(LocationsView::PlayerMovingToLocation, &CameraOffsetController::OnPlayerLocationEntered);
+  ListenWhileEnabled(LocationsView::PlayerLocationExited, &CameraOffsetController::OnPlayerLocationExited);
+  ListenWhileEnabled(GameStateManager::GameStateChanged, &CameraOffsetController::OnGameStateChanged);
 }
 
 void CameraOffsetController::OnPlayerLocationEntered() { MoveTo(locationPosition); }

@@ -20,8 +20,7 @@ class CameraOffsetController : public engine::Behaviour {
   static void Describe(engine::Fields<CameraOffsetController> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void OnPlayerLocationEntered();  // heard on PlayerMovingToLocation

@@ -37,36 +37,25 @@ void EnemyAnimator::Describe(engine::Fields<EnemyAnimator> f) {
 
 void EnemyAnimator::Awake() {
   if (view) _animator = view->GetComponentInChildren<engine::Animator>(false);
+  _myHealth = gameObject()->GetComponent<Health>();
+  if (_myHealth) ListenWhileEnabled(_myHealth->HealthChanged, &EnemyAnimator::OnHealthChanged);
+  _myEnemy = gameObject()->GetComponent<Enemy>();
+  ListenWhileEnabled(Enemy::EnemyAttackStarted, &EnemyAnimator::OnEnemyAttacked);
+  _meleeEnemy = gameObject()->GetComponent<MeleeEnemy>();
+  if (_meleeEnemy) {
+    ListenWhileEnabled(_meleeEnemy->WalkStarted, &EnemyAnimator::WalkAnimationStart);
+    ListenWhileEnabled(_meleeEnemy->WalkEnded, &EnemyAnimator::WalkAnimationEnd);
+  }
 }
 
 void EnemyAnimator::OnEnable() {
-  _myHealth = gameObject()->GetComponent<Health>();
-  if (_myHealth) {
-    _myHealth->HealthChanged.Join(this, &EnemyAnimator::OnHealthChanged);
-    _lastHealth = _myHealth->currentHealth();
-  }
-  _myEnemy = gameObject()->GetComponent<Enemy>();
-  Enemy::EnemyAttackStarted.Join(this, &EnemyAnimator::OnEnemyAttacked);
-  _meleeEnemy = gameObject()->GetComponent<MeleeEnemy>();
-  if (_meleeEnemy) {
-    _meleeEnemy->WalkStarted.Join(this, &EnemyAnimator::WalkAnimationStart);
-    _meleeEnemy->WalkEnded.Join(this, &EnemyAnimator::WalkAnimationEnd);
-  }
+  if (_myHealth) _lastHealth = _myHealth->currentHealth();
   if (_animator) {
     _animator->SetBool(DEAD_ID, false);
     _animator->ResetTrigger(ATTACK_ID);
     _animator->ResetTrigger(GETHIT_ID);
   }
   SetSpritesOpacity(1);
-}
-
-void EnemyAnimator::OnDisable() {
-  if (_myHealth) _myHealth->HealthChanged.Leave(this, &EnemyAnimator::OnHealthChanged);
-  Enemy::EnemyAttackStarted.Leave(this, &EnemyAnimator::OnEnemyAttacked);
-  if (_meleeEnemy) {
-    _meleeEnemy->WalkStarted.Leave(this, &EnemyAnimator::WalkAnimationStart);
-    _meleeEnemy->WalkEnded.Leave(this, &EnemyAnimator::WalkAnimationEnd);
-  }
 }
 
 void EnemyAnimator::OnEnemyAttacked(Enemy* enemy, int) {

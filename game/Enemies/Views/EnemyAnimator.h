@@ -4,7 +4,8 @@
 // (and the arena's preview) put those sprites on their lane's sorting layer.
 //
 // - Creation: the animator is the first active Animator on `view` or below it. A view without
-//   one plays no animator parameters; everything else (the fade, the wobble) still runs.
+//   one plays no animator parameters; everything else (the fade, the wobble) still runs. The
+//   Health, Enemy and MeleeEnemy heard are those on its own object at creation.
 // - Enabled: follows its Health's HealthChanged, Enemy::EnemyAttackStarted and, on a melee enemy,
 //   its WalkStarted and WalkEnded; a fade still running is killed, the animator's "Dead" is
 //   cleared and its "Attack" and "GetHit" triggers reset, and every active sprite under `view`
@@ -63,7 +64,6 @@ class EnemyAnimator : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnEnemyAttacked(Enemy* enemy, int damage);

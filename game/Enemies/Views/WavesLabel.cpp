@@ -18,14 +18,13 @@ void WavesLabel::Describe(engine::Fields<WavesLabel> f) {
   f.Add("punchTime", &WavesLabel::punchTime);
 }
 
+void WavesLabel::Awake() { ListenWhileEnabled(EnemiesManager::WaveSpawned, &WavesLabel::OnWaveSpawned); }
+
 void WavesLabel::OnEnable() {
   _text = gameObject()->GetComponent<engine::Text>();
-  EnemiesManager::WaveSpawned.Join(this, &WavesLabel::OnWaveSpawned);
   const int current = EnemiesManager::instance ? std::max(EnemiesManager::instance->waveID(), 0) : 0;
   OnWaveSpawned(current, EnemiesManager::instance ? EnemiesManager::instance->enemies : EnemyList{});
 }
-
-void WavesLabel::OnDisable() { EnemiesManager::WaveSpawned.Leave(this, &WavesLabel::OnWaveSpawned); }
 
 void WavesLabel::OnWaveSpawned(int waveId, const EnemyList&) {
   if (!ArenaModeManager::instance->IsArenaMode()) return;

@@ -26,8 +26,8 @@ class WavesLabel : public engine::Behaviour {
   static void Describe(engine::Fields<WavesLabel> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnWaveSpawned(int waveId, const EnemyList& enemies);

@@ -14,22 +14,17 @@ VehicleAnimator::VehicleAnimator()
 
 void VehicleAnimator::Describe(engine::Fields<VehicleAnimator>) {}
 
-void VehicleAnimator::OnEnable() {
-  _animator = GetComponentInChildren<engine::Animator>(true);
-  LocationsView::PlayerLocationEntered.Join(this, &VehicleAnimator::StopMovementAnimation);
-  LocationsView::PlayerLocationExited.Join(this, &VehicleAnimator::WalkAnimationStart);
-  LocationsView::PlayerMovingToLocation.Join(this, &VehicleAnimator::RunAnimationStart);
-  EnemiesManager::WaveMoveFinished.Join(this, &VehicleAnimator::OnWaveMoveFinished);
-  GameModeManager::GameModeChanged.Join(this, &VehicleAnimator::OnGameModeChanged);
-  WalkAnimationStart();
+void VehicleAnimator::Awake() {
+  ListenWhileEnabled(LocationsView::PlayerLocationEntered, &VehicleAnimator::StopMovementAnimation);
+  ListenWhileEnabled(LocationsView::PlayerLocationExited, &VehicleAnimator::WalkAnimationStart);
+  ListenWhileEnabled(LocationsView::PlayerMovingToLocation, &VehicleAnimator::RunAnimationStart);
+  ListenWhileEnabled(EnemiesManager::WaveMoveFinished, &VehicleAnimator::OnWaveMoveFinished);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &VehicleAnimator::OnGameModeChanged);
 }
 
-void VehicleAnimator::OnDisable() {
-  LocationsView::PlayerLocationEntered.Leave(this, &VehicleAnimator::StopMovementAnimation);
-  LocationsView::PlayerLocationExited.Leave(this, &VehicleAnimator::WalkAnimationStart);
-  LocationsView::PlayerMovingToLocation.Leave(this, &VehicleAnimator::RunAnimationStart);
-  EnemiesManager::WaveMoveFinished.Leave(this, &VehicleAnimator::OnWaveMoveFinished);
-  GameModeManager::GameModeChanged.Leave(this, &VehicleAnimator::OnGameModeChanged);
+void VehicleAnimator::OnEnable() {
+  _animator = GetComponentInChildren<engine::Animator>(true);
+  WalkAnimationStart();
 }
 
 void VehicleAnimator::StopMovementAnimation() { Set(false, 1); }

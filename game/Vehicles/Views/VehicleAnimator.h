@@ -39,8 +39,8 @@ class VehicleAnimator : public engine::Behaviour {
   static void Describe(engine::Fields<VehicleAnimator> f);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnWaveMoveFinished(int waveId, const EnemyList& enemies);
