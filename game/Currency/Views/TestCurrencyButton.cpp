@@ -19,7 +19,7 @@ void TestCurrencyButton::Describe(engine::Fields<TestCurrencyButton> f) {
 
 void TestCurrencyButton::Awake() {
   _button = GetComponent<engine::Button>();
-  _button->onClick.Join(this, &TestCurrencyButton::OnClick);
+  _clicked = _button->onClick.Subscribe(this, &TestCurrencyButton::OnClick);
 }
 
 void TestCurrencyButton::OnClick() { CurrencyManager::instance->AddAmount(*currencyType, amount); }

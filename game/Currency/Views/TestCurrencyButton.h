@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ class TestCurrencyButton : public engine::Behaviour {
   void OnClick();
 
   engine::Ref<engine::Button> _button;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game

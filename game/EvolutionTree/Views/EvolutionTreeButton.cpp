@@ -14,7 +14,7 @@ void EvolutionTreeButton::Describe(engine::Fields<EvolutionTreeButton> f) {
 }
 
 void EvolutionTreeButton::Awake() {
-  GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreeButton::OnClick);
+  _clicked = GetComponent<engine::Button>()->onClick.Subscribe(this, &EvolutionTreeButton::OnClick);
 }
 
 void EvolutionTreeButton::Start() {

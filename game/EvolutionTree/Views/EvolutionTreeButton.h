@@ -8,6 +8,7 @@
 // button hides it at its own first frame, once every object of the menu has been created.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace Game {
@@ -27,6 +28,7 @@ class EvolutionTreeButton : public engine::Behaviour {
 
   engine::Ref<EvolutionTreePanel> _panel;
   bool _open = true;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game

@@ -68,9 +68,12 @@ bool EvolutionTreePanel::HasRanks() const { return !_config->evolutionSteps.empt
 void EvolutionTreePanel::Awake() {
   if (!HasRanks()) engine::Log::Error("EvolutionTreePanel: the tree '{}' has no ranks; nothing can be bought", _config->name());
   LoadEvolution();
-  _maxHealthButton->GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreePanel::OnMaxHealthButtonClick);
-  _damageButton->GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreePanel::OnDamageButtonClick);
-  _defenceButton->GetComponent<engine::Button>()->onClick.Join(this, &EvolutionTreePanel::OnDefenceButtonClick);
+  _subscriptions.push_back(
+      _maxHealthButton->GetComponent<engine::Button>()->onClick.Subscribe(this, &EvolutionTreePanel::OnMaxHealthButtonClick));
+  _subscriptions.push_back(
+      _damageButton->GetComponent<engine::Button>()->onClick.Subscribe(this, &EvolutionTreePanel::OnDamageButtonClick));
+  _subscriptions.push_back(
+      _defenceButton->GetComponent<engine::Button>()->onClick.Subscribe(this, &EvolutionTreePanel::OnDefenceButtonClick));
   _subscriptions.push_back(CurrencyManager::CurrencyChanged.Subscribe(this, &EvolutionTreePanel::OnCurrencyChanged));
 }
 

@@ -15,7 +15,7 @@ void ChangeGameStateButton::Describe(engine::Fields<ChangeGameStateButton> f) {
 
 void ChangeGameStateButton::Awake() {
   _button = GetComponent<engine::Button>();
-  _button->onClick.Join(this, &ChangeGameStateButton::OnClick);
+  _clicked = _button->onClick.Subscribe(this, &ChangeGameStateButton::OnClick);
 }
 
 void ChangeGameStateButton::OnClick() {

@@ -5,6 +5,7 @@
 // GameStateManager::instance->ChangeState(_gameState), then ChangeGameResult(_gameResult).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 #include "game/GameState/GameState.h"
 
@@ -27,6 +28,7 @@ class ChangeGameStateButton : public engine::Behaviour {
   GameState _gameState = GameState::None;
   GameResult _gameResult = GameResult::None;
   engine::Ref<engine::Button> _button;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game

@@ -11,7 +11,7 @@ namespace Game {
 
 void ButtonHaptics::Awake() {
   _button = GetComponent<engine::Button>();
-  _button->onClick.Join(this, &ButtonHaptics::OnClick);
+  _clicked = _button->onClick.Subscribe(this, &ButtonHaptics::OnClick);
 }
 
 void ButtonHaptics::OnClick() {

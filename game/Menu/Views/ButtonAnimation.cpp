@@ -16,12 +16,9 @@ void ButtonAnimation::Describe(engine::Fields<ButtonAnimation> f) {
   f.Add("_animationEase", &ButtonAnimation::_animationEase);
 }
 
-void ButtonAnimation::Awake() { _button = GetComponent<engine::Button>(); }
-
-void ButtonAnimation::OnEnable() { _button->onClick.Join(this, &ButtonAnimation::OnButtonClick); }
-
-void ButtonAnimation::OnDisable() {
-  if (_button) _button->onClick.Leave(this, &ButtonAnimation::OnButtonClick);
+void ButtonAnimation::Awake() {
+  _button = GetComponent<engine::Button>();
+  ListenWhileEnabled(_button->onClick, &ButtonAnimation::OnButtonClick);
 }
 
 void ButtonAnimation::OnButtonClick() {

@@ -25,8 +25,6 @@ class ButtonAnimation : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   float _animationScale = 0.85f;

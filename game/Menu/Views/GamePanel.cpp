@@ -15,11 +15,7 @@ void GamePanel::Describe(engine::Fields<GamePanel> f) {
   f.Add("_settingsButton", &GamePanel::_settingsButton);
 }
 
-void GamePanel::OnEnable() { _settingsButton->onClick.Join(this, &GamePanel::OnSettingsButtonClicked); }
-
-void GamePanel::OnDisable() {
-  if (_settingsButton) _settingsButton->onClick.Leave(this, &GamePanel::OnSettingsButtonClicked);
-}
+void GamePanel::Awake() { ListenWhileEnabled(_settingsButton->onClick, &GamePanel::OnSettingsButtonClicked); }
 
 void GamePanel::OnSettingsButtonClicked() {
   if (SettingsGameplayPanel* settings = MenuManager::GetPanel<SettingsGameplayPanel>()) settings->SetEnabled(true, false);

@@ -19,8 +19,7 @@ class GamePanel : public BasePanel {
   static void Describe(engine::Fields<GamePanel> f);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   // Shows the in-run settings over the game panel.

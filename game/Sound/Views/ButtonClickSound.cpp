@@ -10,7 +10,7 @@ namespace Game {
 
 void ButtonClickSound::Awake() {
   _button = GetComponent<engine::Button>();
-  _button->onClick.Join(this, &ButtonClickSound::OnClick);
+  _clicked = _button->onClick.Subscribe(this, &ButtonClickSound::OnClick);
 }
 
 void ButtonClickSound::OnClick() { SoundManager::instance->PlaySound(SoundEffectsEnum::ButtonClick); }

@@ -3,6 +3,7 @@
 // its own object (taken at creation).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 class Button;
@@ -18,6 +19,7 @@ class ButtonClickSound : public engine::Behaviour {
   void OnClick();
 
   engine::Ref<engine::Button> _button;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game

@@ -15,10 +15,12 @@ void ClickTutorialStep::Describe(engine::Fields<ClickTutorialStep> f) {
   f.Add("_clickText", &ClickTutorialStep::_clickText);
 }
 
-void ClickTutorialStep::Awake() { _backdropButton = GetComponentInChildren<engine::Button>(true); }
+void ClickTutorialStep::Awake() {
+  _backdropButton = GetComponentInChildren<engine::Button>(true);
+  ListenWhileEnabled(_backdropButton->onClick, &ClickTutorialStep::OnClick);
+}
 
 void ClickTutorialStep::OnEnable() {
-  _backdropButton->onClick.Join(this, &ClickTutorialStep::OnClick);
   _enableTimestamp = engine::Time::unscaledTime();
   if (_clickText) {
     engine::Color c = _clickText->color;
@@ -29,7 +31,6 @@ void ClickTutorialStep::OnEnable() {
 }
 
 void ClickTutorialStep::OnDisable() {
-  if (_backdropButton) _backdropButton->onClick.Leave(this, &ClickTutorialStep::OnClick);
   _fade.Kill();
 }
 
