@@ -37,19 +37,21 @@ void EnemyAnimator::Describe(engine::Fields<EnemyAnimator> f) {
 
 void EnemyAnimator::Awake() {
   if (view) _animator = view->GetComponentInChildren<engine::Animator>(false);
-  _myHealth = gameObject()->GetComponent<Health>();
-  if (_myHealth) ListenWhileEnabled(_myHealth->HealthChanged, &EnemyAnimator::OnHealthChanged);
-  _myEnemy = gameObject()->GetComponent<Enemy>();
   ListenWhileEnabled(Enemy::EnemyAttackStarted, &EnemyAnimator::OnEnemyAttacked);
-  _meleeEnemy = gameObject()->GetComponent<MeleeEnemy>();
-  if (_meleeEnemy) {
-    ListenWhileEnabled(_meleeEnemy->WalkStarted, &EnemyAnimator::WalkAnimationStart);
-    ListenWhileEnabled(_meleeEnemy->WalkEnded, &EnemyAnimator::WalkAnimationEnd);
-  }
 }
 
 void EnemyAnimator::OnEnable() {
-  if (_myHealth) _lastHealth = _myHealth->currentHealth();
+  _myHealth = gameObject()->GetComponent<Health>();
+  if (_myHealth) {
+    _enabledSubscriptions.push_back(_myHealth->HealthChanged.Subscribe(this, &EnemyAnimator::OnHealthChanged));
+    _lastHealth = _myHealth->currentHealth();
+  }
+  _myEnemy = gameObject()->GetComponent<Enemy>();
+  _meleeEnemy = gameObject()->GetComponent<MeleeEnemy>();
+  if (_meleeEnemy) {
+    _enabledSubscriptions.push_back(_meleeEnemy->WalkStarted.Subscribe(this, &EnemyAnimator::WalkAnimationStart));
+    _enabledSubscriptions.push_back(_meleeEnemy->WalkEnded.Subscribe(this, &EnemyAnimator::WalkAnimationEnd));
+  }
   if (_animator) {
     _animator->SetBool(DEAD_ID, false);
     _animator->ResetTrigger(ATTACK_ID);
@@ -57,6 +59,8 @@ void EnemyAnimator::OnEnable() {
   }
   SetSpritesOpacity(1);
 }
+
+void EnemyAnimator::OnDisable() { _enabledSubscriptions.clear(); }
 
 void EnemyAnimator::OnEnemyAttacked(Enemy* enemy, int) {
   if (enemy && enemy == _myEnemy.get()) AttackAnimation();

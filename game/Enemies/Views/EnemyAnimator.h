@@ -4,8 +4,7 @@
 // (and the arena's preview) put those sprites on their lane's sorting layer.
 //
 // - Creation: the animator is the first active Animator on `view` or below it. A view without
-//   one plays no animator parameters; everything else (the fade, the wobble) still runs. The
-//   Health, Enemy and MeleeEnemy heard are those on its own object at creation.
+//   one plays no animator parameters; everything else (the fade, the wobble) still runs.
 // - Enabled: follows its Health's HealthChanged, Enemy::EnemyAttackStarted and, on a melee enemy,
 //   its WalkStarted and WalkEnded; a fade still running is killed, the animator's "Dead" is
 //   cleared and its "Attack" and "GetHit" triggers reset, and every active sprite under `view`
@@ -21,11 +20,13 @@
 //   kills it without completing and turns the pivot back to no rotation over 0.1 s.
 // The fades and the wobble belong to the enemy's own objects and die with the enemy.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 
@@ -64,6 +65,7 @@ class EnemyAnimator : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void OnEnemyAttacked(Enemy* enemy, int damage);
@@ -82,6 +84,7 @@ class EnemyAnimator : public engine::Behaviour {
   engine::Ref<Enemy> _myEnemy;
   engine::Ref<MeleeEnemy> _meleeEnemy;
   int _lastHealth = 0;
+  std::vector<engine::Subscription> _enabledSubscriptions;  // joined in OnEnable, left in OnDisable
 };
 
 }  // namespace Game
