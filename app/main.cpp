@@ -1,12 +1,16 @@
 // gemroad: parses the command line and runs the engine's main loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "engine/backend/MainLoop.h"
+#include "engine/backend/loop/MainLoop.h"
 
 namespace {
+
+// When the process began (near enough: before main), for the start-up log lines.
+const auto kLaunched = std::chrono::steady_clock::now();
 
 // The developer's config editor scene: reachable by --config-editor (or --scene) in every build
 // but a release build.
@@ -20,6 +24,8 @@ constexpr const char* kUsage = R"(usage: gemroad [options]
   --data-dir DIR       keep saves in DIR (default: ~/.local/share/gemroad)
   --content DIR        read content from DIR (default: $GQ_CONTENT_DIR, else the build's content)
   --platform NAME      pretend to run on desktop, android or ios
+  --renderer NAME      draw the window with SDL's software renderer (software, the default)
+                       or the first hardware renderer (accelerated)
   --scene NAME         start with scene NAME instead of the project's first scene
   --config-editor      open the developer's config editor (not in release builds)
   --help               show this text
@@ -40,6 +46,7 @@ bool ParseCount(std::string_view text, long long& out) {
 
 int main(int argc, char** argv) {
   engine::MainLoopOptions options;
+  options.launched = kLaunched;
   const char* env = std::getenv("GQ_CONTENT_DIR");
   options.contentDir = env && *env ? env : GQ_CONTENT_DIR;
   for (int i = 1; i < argc; ++i) {
@@ -70,6 +77,17 @@ int main(int argc, char** argv) {
       options.contentDir = value("a folder");
     } else if (arg == "--platform") {
       options.platform = value("desktop, android or ios");
+    } else if (arg == "--renderer") {
+      const std::string_view v = value("software or accelerated");
+      if (v == "software") {
+        options.renderer = engine::SdlBackend::Renderer::Software;
+      } else if (v == "accelerated") {
+        options.renderer = engine::SdlBackend::Renderer::Accelerated;
+      } else {
+        std::fprintf(stderr, "gemroad: --renderer needs software or accelerated, got '%.*s'\n",
+                     static_cast<int>(v.size()), v.data());
+        return 2;
+      }
     } else if (arg == "--scene") {
       options.scene = value("a scene name");
     } else if (arg == "--config-editor") {

@@ -56,8 +56,12 @@ void Lifecycle::SyncComponent(Component& c) {
     active = o->activeInHierarchy();  // Awake may have switched things off
   }
   bool want = active && c.awoken_ && c.enabled() && !c.IsDestroying();
-  if (want && !c.enableCalled_) Enable(c);
-  else if (!want && c.enableCalled_) Disable(c);
+  if (want && !c.enableCalled_) {
+    Enable(c);
+    if (!c.started_ && Runtime::Exists()) Runtime::Get().KeepAwake("components to start");  // Start comes next frame
+  } else if (!want && c.enableCalled_) {
+    Disable(c);
+  }
   if (!active && Runtime::Exists()) Runtime::Get().routines().StopAll(&c);
 }
 

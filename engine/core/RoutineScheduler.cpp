@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -95,6 +97,31 @@ void RoutineScheduler::Tick() {
     Resume(e);
   }
   std::erase_if(entries_, [](auto& e) { return !e->handle; });
+}
+
+namespace {
+// The unscaled time at which `h`'s wait may be over (see NextWake).
+double WakeOf(Routine::Handle h) {
+  const double now = Time::unscaledTimeAsDouble();
+  if (!h || h.done()) return now;
+  const RoutineWait& w = h.promise().wait;
+  switch (w.kind) {
+    case RoutineWait::Kind::Nested: return WakeOf(Routine::Handle::from_address(w.nested.address()));
+    case RoutineWait::Kind::GameTime:
+      if (Time::timeScale() <= 0) return std::numeric_limits<double>::infinity();
+      return std::max(now, now + (w.deadline - Time::timeAsDouble()) / Time::timeScale());
+    case RoutineWait::Kind::UnscaledTime: return std::max(now, w.deadline);
+    default: return now;
+  }
+}
+}  // namespace
+
+double RoutineScheduler::NextWake() const {
+  double wake = std::numeric_limits<double>::infinity();
+  for (auto& e : entries_) {
+    if (e->handle) wake = std::min(wake, WakeOf(e->handle));
+  }
+  return wake;
 }
 
 size_t RoutineScheduler::count() const {

@@ -27,6 +27,12 @@ class RoutineScheduler {
   // Routines started during the phase wait for a later frame.
   void Tick();
 
+  // The earliest unscaled time a waiting routine may resume: the current time when one needs
+  // the next frame (it waits for a frame, a predicate, an operation or another routine), a
+  // deadline for timed waits (game time converted by the time scale; none while it is 0),
+  // infinity when none waits.
+  double NextWake() const;
+
   size_t count() const;
   // One line per suspended routine: its name, its owner and what it waits for.
   std::string Dump() const;

@@ -48,6 +48,8 @@ void Runtime::Step(float unscaledDelta) {
     return;
   }
   inFrame_ = true;
+  awakeReason_ = nullptr;
+  wakeAt_ = std::numeric_limits<double>::infinity();
   TimeState& t = Time::s_;
   t.frameCount++;
   t.unscaledDeltaTime = unscaledDelta;
@@ -186,6 +188,45 @@ void Runtime::RunHooks(FramePhase phase) {
 void Runtime::Post(std::function<void()> call) {
   std::lock_guard lock(postedMutex_);
   posted_.push_back(std::move(call));
+  if (wake_) wake_();
+}
+
+void Runtime::SetWakeHandler(std::function<void()> wake) {
+  std::lock_guard lock(postedMutex_);
+  wake_ = std::move(wake);
+}
+
+void Runtime::KeepAwake(const char* reason) {
+  if (!awakeReason_) awakeReason_ = reason ? reason : "(no reason given)";
+}
+
+void Runtime::WakeAfter(float seconds) {
+  if (Time::timeScale() <= 0) return;
+  WakeAfterUnscaled(seconds / Time::timeScale());
+}
+
+void Runtime::WakeAfterUnscaled(float seconds) {
+  wakeAt_ = std::min(wakeAt_, Time::unscaledTimeAsDouble() + std::max(0.0f, seconds));
+}
+
+FrameDemand Runtime::frameDemand() {
+  FrameDemand d;
+  auto awake = [&d](const char* reason) {
+    if (d.nextFrame) return;
+    d.nextFrame = true;
+    d.reason = reason;
+    d.wakeIn = 0;
+  };
+  if (awakeReason_) awake(awakeReason_);
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) awake("posted calls");
+  }
+  if (!destroyQueue_.empty() || !pendingRemovals_.empty()) awake("objects to destroy");
+  const double routineWake = routines_.NextWake();
+  if (routineWake <= Time::unscaledTimeAsDouble()) awake("routines");
+  if (!d.nextFrame) d.wakeIn = std::min(wakeAt_, routineWake) - Time::unscaledTimeAsDouble();
+  return d;
 }
 
 void Runtime::RunPosted() {

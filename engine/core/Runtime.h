@@ -8,7 +8,16 @@
 //   -> routines -> LateUpdate -> end-of-frame destruction (repeated while it queues more)
 //   -> render
 // Modules hook into the phases they own (input, scene loads, tweens, render) with AddHook.
+//
+// Frame demand: a main loop that sleeps while nothing changes asks frameDemand() after each frame.
+// Each frame begins with no demand; whatever will change the game or the picture without outside
+// input says so during the frame (or between frames): KeepAwake when it needs the very next frame
+// (something moves), WakeAfter when it needs a frame no later than some time from now (a timer).
+// The runtime adds its own: posted calls waiting, components that start next frame, objects
+// waiting for destruction, and routines (see RoutineScheduler::NextWake). Input wakes a sleeping
+// loop by itself; a Post from another thread calls the wake handler.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +33,14 @@ class GameObject;
 class Scene;
 
 enum class FramePhase { Input, SceneLoads, Tweens, Render, Count };
+
+// What the runtime needs after a frame: the next frame at once, or none until `wakeIn` unscaled
+// seconds have passed (infinity: nothing is timed) or input arrives.
+struct FrameDemand {
+  bool nextFrame = false;
+  double wakeIn = std::numeric_limits<double>::infinity();
+  std::string reason;  // the first reason given for keeping awake (for diagnostics)
+};
 
 class Runtime {
  public:
@@ -64,8 +81,17 @@ class Runtime {
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int token);
 
-  // Queues a call for the main thread's next frame; safe from any thread.
+  // Queues a call for the main thread's next frame; safe from any thread. Calls the wake handler.
   void Post(std::function<void()> call);
+
+  // Frame demand (see the header comment). `reason` names who asks, for diagnostics.
+  void KeepAwake(const char* reason);
+  // A frame within `seconds` of game time (none while the time scale is 0), or of unscaled time.
+  void WakeAfter(float seconds);
+  void WakeAfterUnscaled(float seconds);
+  FrameDemand frameDemand();
+  // Called by Post, from the posting thread: how a sleeping main loop is woken. Empty: none.
+  void SetWakeHandler(std::function<void()> wake);
 
   // Services: one instance of T per runtime, made on first use, destroyed with the runtime
   // (last made, first destroyed).
@@ -106,6 +132,9 @@ class Runtime {
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   std::vector<Component*> frameComponents_;
   bool inFrame_ = false;
+  const char* awakeReason_ = nullptr;                        // KeepAwake's first reason since the frame began
+  double wakeAt_ = std::numeric_limits<double>::infinity();  // unscaled time
+  std::function<void()> wake_;                               // guarded by postedMutex_
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };

@@ -52,6 +52,9 @@ class InputState {
       if (Apply(s)) applied.push_back(s);
     }
     frame_.swap(applied);
+    // A frame that saw input gets one after it (so this frame's presses and releases end); a
+    // held pointer keeps frames coming.
+    if (held() || !frame_.empty() || !text_.empty() || !keys_.empty()) Runtime::Get().KeepAwake("input");
   }
 
   bool held() const { return mouseDown_ || !touches_.empty(); }

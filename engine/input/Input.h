@@ -25,6 +25,9 @@
 // Text entry: text typed and editing keys pressed since the previous frame, readable during the
 // frame (the UI's focused input field consumes them).
 //
+// Frames: a frame whose input phase applied samples, text or keys, or that ends with the pointer
+// held, keeps the runtime awake for the next one (Runtime::KeepAwake).
+//
 // The state is a service of the current runtime: a fresh runtime starts with nothing pressed.
 #include <string>
 #include <string_view>

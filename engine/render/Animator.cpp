@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderFields.h"
 
@@ -176,6 +177,16 @@ int Animator::PickTransition() const {
   return -1;
 }
 
+bool Animator::Moving(const AnimatorController& c) const {
+  const AnimatorState& s = c.states[static_cast<size_t>(state_)];
+  if (speed * s.speed == 0) return false;
+  if (const AnimationClip* clip = s.clip.get(); clip && (clip->loop || stateTime_ < clip->length)) return true;
+  const std::string current = currentStateName();
+  return std::any_of(c.transitions.begin(), c.transitions.end(), [&](const AnimatorTransition& t) {
+    return t.hasExitTime && (IsAny(t.from) || t.from == current) && normalizedTime() < t.exitTime;
+  });
+}
+
 void Animator::Update() {
   const AnimatorController* c = controller.get();
   if (!c || c->states.empty()) return;
@@ -193,6 +204,7 @@ void Animator::Update() {
   if (state_ < 0 || state_ >= static_cast<int>(c->states.size())) Enter(c->defaultStateIndex());
 
   int fired = PickTransition();
+  if (fired >= 0) Runtime::Get().KeepAwake("animators");  // the new state plays from the next frame
   if (fired >= 0) {
     const AnimatorTransition& t = c->transitions[static_cast<size_t>(fired)];
     for (auto& cond : t.conditions) {
@@ -206,6 +218,7 @@ void Animator::Update() {
   }
   const AnimatorState& s = c->states[static_cast<size_t>(state_)];
   if (const AnimationClip* clip = s.clip.get()) clip->Apply(*gameObject(), clip->ClipTime(stateTime_));
+  if (Moving(*c)) Runtime::Get().KeepAwake("animators");
 }
 
 }  // namespace engine

@@ -73,6 +73,9 @@ class Animator : public Behaviour {
   void Enter(int state);
   bool Holds(const AnimatorTransition& t) const;
   int PickTransition() const;
+  // Whether the current state still changes with time: its clip plays (loops, or has not reached
+  // its end) or an exit-time transition is still ahead. While it does, the runtime is kept awake.
+  bool Moving(const AnimatorController& c) const;
 
   std::vector<Value> values_;
   const AnimatorController* syncedWith_ = nullptr;

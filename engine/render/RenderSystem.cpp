@@ -73,7 +73,9 @@ void RenderSystem::RenderFrame() {
     ParticleSystem* p = ref.get();
     if (!p || !p->isActiveAndEnabled()) continue;
     Guarded("particle simulation", p, [&] { p->Simulate(dt); });
+    if (p->isPlaying()) Runtime::Get().KeepAwake("particles");
   }
+  if (director_.blending()) Runtime::Get().KeepAwake("camera blend");
 
   BuildList();
   list_.Sort();

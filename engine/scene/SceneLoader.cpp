@@ -48,6 +48,7 @@ void SceneLoader::Finish() {
     }
     r.operation.Complete();
   }
+  if (!queue_.empty()) Runtime::Get().KeepAwake("scene loads");
 }
 
 void SceneLoader::Remove(Scene* scene, Request& request) {

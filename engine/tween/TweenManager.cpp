@@ -29,9 +29,16 @@ void DumpLine(std::string& out, const tweening::Animation& a, int depth) {
 
 TweenManager::TweenManager() : runtime_(&Runtime::Get()) {
   hook_ = runtime_->AddHook(FramePhase::Tweens, [this] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  // At the end of the frame, so tweens made or resumed after the tween phase count too.
+  awakeHook_ = runtime_->AddHook(FramePhase::Render, [this] {
+    if (awake()) runtime_->KeepAwake("tweens");
+  });
 }
 
-TweenManager::~TweenManager() { runtime_->RemoveHook(hook_); }
+TweenManager::~TweenManager() {
+  runtime_->RemoveHook(hook_);
+  runtime_->RemoveHook(awakeHook_);
+}
 
 TweenManager& TweenManager::Get() { return Runtime::Get().Service<TweenManager>(); }
 
@@ -125,6 +132,15 @@ int TweenManager::count() const {
   int n = 0;
   for (const tweening::Animation* a : roots_) n += !a->parent && !a->stopped();
   return n;
+}
+
+bool TweenManager::awake() const {
+  const bool gameTimeRuns = Time::timeScale() > 0;
+  for (const tweening::Animation* a : roots_) {
+    if (a->parent || a->stopped() || a->paused || a->completed) continue;
+    if (a->unscaled || gameTimeRuns) return true;
+  }
+  return false;
 }
 
 std::string TweenManager::Dump() const {

@@ -42,6 +42,10 @@ class TweenManager {
 
   // Live top-level tweens and sequences.
   int count() const;
+  // Whether a tween will move in the next frame: one is live, not paused, not completed, and
+  // unscaled or the time scale is above 0. While it is, the manager keeps the runtime awake
+  // (Runtime::KeepAwake, checked at the end of each frame).
+  bool awake() const;
   // One line per live tween, in update order, nested tweens indented under their sequence:
   // id, name, target, time, loop and flags.
   std::string Dump() const;
@@ -63,7 +67,7 @@ class TweenManager {
   std::vector<uint32_t> freeSlots_;
   std::vector<tweening::Animation*> roots_;  // creation order; nested and dead ones dropped after each phase
   Runtime* runtime_;
-  int hook_ = 0;
+  int hook_ = 0, awakeHook_ = 0;
   bool stepping_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -75,6 +76,7 @@ void UiParticles::Update() {
     p.position += p.velocity * dt;
   }
   std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
+  if (playing_ || !particles_.empty()) Runtime::Get().KeepAwake("particles");
   if (!playing_) return;
   float emitting = dt;
   if (!loop) emitting = std::max(0.0f, std::min(elapsed_ + dt, duration) - elapsed_);

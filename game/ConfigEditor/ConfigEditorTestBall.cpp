@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
@@ -23,6 +24,7 @@ void ConfigEditorTestBall::Update() {
   const engine::Vector3 toTarget = config.targetPosition - position;
   const float distance = toTarget.magnitude();
   if (distance < 0.1f) return;
+  engine::Runtime::Get().KeepAwake("test ball");
   const float step = std::min(static_cast<float>(config.moveSpeed) * engine::Time::deltaTime(), distance);
   transform()->SetPosition(position + toTarget * (step / distance));
 }

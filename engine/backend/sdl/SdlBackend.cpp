@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -40,6 +44,35 @@ bool SdlBackend::Open(const BackendOptions& options) {
   return true;
 }
 
+namespace {
+
+// The first hardware render driver, or -1; `gl` tells whether it draws through OpenGL (its window
+// must then be made with SDL_WINDOW_OPENGL, or SDL re-creates the window to add it).
+int AcceleratedDriver(bool& gl) {
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) continue;
+    gl = std::string_view(info.name).starts_with("opengl");
+    return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool SdlBackend::CreateRenderer(Renderer kind, int driver) {
+  const Uint32 flags =
+      (kind == Renderer::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, driver, flags);
+  if (!renderer_) return false;
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  rendererKind_ = kind;
+  Log::Info("SDL backend: {} renderer '{}'{}", kind == Renderer::Software ? "software" : "hardware", info.name,
+            vsync_ ? " with vsync" : "");
+  return true;
+}
+
 bool SdlBackend::OpenWindow(const BackendOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -47,19 +80,24 @@ bool SdlBackend::OpenWindow(const BackendOptions& options) {
     return false;
   }
   videoInit_ = true;
-  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  wakeEvent_ = SDL_RegisterEvents(1);
+  bool gl = false;
+  const int accelerated = wantedRenderer_ == Renderer::Accelerated ? AcceleratedDriver(gl) : -1;
+  if (wantedRenderer_ == Renderer::Accelerated && accelerated < 0) {
+    Log::Warning("SDL backend: no hardware renderer; using the software renderer");
+  }
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                 (accelerated >= 0 && gl ? SDL_WINDOW_OPENGL : 0);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
   if (!window_) {
     Log::Error("SDL backend: window cannot be made: {}", SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) {
-    Log::Warning("SDL backend: no hardware renderer ({}); using the software renderer", SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (accelerated >= 0 && !CreateRenderer(Renderer::Accelerated, accelerated)) {
+    Log::Warning("SDL backend: the hardware renderer cannot start ({}); using the software renderer", SDL_GetError());
   }
-  if (!renderer_) {
+  if (!renderer_ && !CreateRenderer(Renderer::Software, -1)) {
     Log::Error("SDL backend: renderer cannot be made: {}", SDL_GetError());
     return false;
   }
@@ -94,6 +132,9 @@ void SdlBackend::Close() {
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   videoInit_ = false;
   presented_ = false;
+  shown_ = false;
+  stale_ = true;
+  vsync_ = false;
 }
 
 void SdlBackend::UpdateScreenSize() {
@@ -124,6 +165,10 @@ void SdlBackend::PollEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          stale_ = true;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -159,14 +204,73 @@ void SdlBackend::PollEvents() {
   }
 }
 
+namespace {
+
+bool SameShape(const Shape& a, const Shape& b) {
+  return a.kind == b.kind && a.cornerRadius == b.cornerRadius && a.points == b.points && a.innerRatio == b.innerRatio &&
+         a.vertices == b.vertices && a.outline == b.outline && a.outlineWidth == b.outlineWidth;
+}
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+  return a.kind == b.kind && a.space == b.space && a.transform == b.transform && a.color == b.color &&
+         a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) && a.rect == b.rect && a.texture == b.texture &&
+         a.u0 == b.u0 && a.v0 == b.v0 && a.u1 == b.u1 && a.v1 == b.v1 && SameShape(a.shape, b.shape) &&
+         a.points == b.points && a.width == b.width && a.loop == b.loop && a.text == b.text &&
+         a.fontSize == b.fontSize && a.align == b.align && a.wrap == b.wrap;
+}
+
+// Whether two sorted lists draw the same picture (submission order and layers aside: the commands
+// are compared in drawing order).
+bool SamePicture(const DrawList& a, const DrawList& b) {
+  if (a.width != b.width || a.height != b.height || a.hasCamera != b.hasCamera || a.background != b.background ||
+      a.size() != b.size()) {
+    return false;
+  }
+  if (a.hasCamera && (a.view != b.view || a.viewport != b.viewport)) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!SameCommand(a.commands()[i], b.commands()[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SdlBackend::Present(const DrawList& list) {
   if (!painter_) return;
-  painter_->Paint(list);
   if (window_) {
+    if (!shown_) {
+      SDL_ShowWindow(window_);
+      shown_ = true;
+    } else if (!stale_ && SamePicture(list, last_)) {
+      return;
+    }
+    painter_->Paint(list);
     SDL_RenderPresent(renderer_);
     last_ = list;
+    stale_ = false;
+  } else {
+    painter_->Paint(list);
   }
+  ++presents_;
   presented_ = true;
+}
+
+void SdlBackend::WaitForEvent(double seconds) {
+  if (!window_) return;
+  if (seconds < 0) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  // Rounded up, so a timed wake-up is never early.
+  const double ms = std::ceil(seconds * 1000.0);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, 3'600'000.0)));
+}
+
+void SdlBackend::Wake() {
+  if (!wakeEvent_ || wakeEvent_ == static_cast<Uint32>(-1)) return;
+  SDL_Event e{};
+  e.type = wakeEvent_;
+  SDL_PushEvent(&e);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
@@ -88,6 +89,7 @@ void LocationsView::Update() {
   if (_isPlayerInLocation) return;
 
   const float step = SpeedMultiplier() * _speed * engine::Time::deltaTime();
+  if (step != 0) engine::Runtime::Get().KeepAwake("scrolling locations");
   for (engine::Ref<engine::GameObject>& location : _locations)
     if (location) location->transform()->Translate({-step, 0, 0});
 

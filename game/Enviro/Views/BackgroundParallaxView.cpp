@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Chapters/Views/LocationsView.h"
@@ -50,6 +51,7 @@ float BackgroundParallaxView::ScrollFactor() {
 void BackgroundParallaxView::Update() {
   const float factor = ScrollFactor();
   if (factor == 0) return;
+  engine::Runtime::Get().KeepAwake("scrolling background");
   for (size_t i = 0; i < layers.size(); ++i)
     if (_usable[i]) Scroll(layers[i], factor * layers[i].speed * engine::Time::deltaTime());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Input.h"
@@ -30,6 +31,7 @@ void IdleHintGemsController::Update() {
   }
   _currentIdleTime += engine::Time::deltaTime();
   if (_currentIdleTime >= _minIdleTime && !_isHinting) Hint();
+  if (!_isHinting) engine::Runtime::Get().WakeAfter(_minIdleTime - _currentIdleTime);
 }
 
 std::vector<int> IdleHintGemsController::ShuffledOrder(int count) {

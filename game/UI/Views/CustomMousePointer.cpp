@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
@@ -25,6 +26,7 @@ void CustomMousePointer::Update() {
   const float k = std::clamp(engine::Time::deltaTime() * scaleSpeed, 0.0f, 1.0f);
   const engine::Vector3 now = t->localScale();
   t->SetLocalScale(now + (engine::Vector3{s, s, s} - now) * k);
+  if (std::abs(now.x - s) > 1e-3f) engine::Runtime::Get().KeepAwake("pointer scale");
   engine::Transform* parent = t->parent();
   if (parent && parent->parent()) parent->SetAsLastSibling();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -281,6 +282,48 @@ TEST(SdlWindow, OpensPollsAndPresentsWithoutADisplay) {
   EXPECT_TRUE(Near(At(png, 150, 200), 0, 255, 0));
   SDL_FreeSurface(png);
   RenderSystem::Get().SetBackend(nullptr);
+  backend.Close();
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(SdlWindow, PresentsOnlyAPictureThatChanged) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Harness h;
+  SdlBackend backend(SdlBackend::Mode::Window);
+  ASSERT_TRUE(backend.Open(BackendOptions{})) << h.LogText();
+  RenderSystem::Get().SetBackend(&backend);
+  Camera* camera = h.Create("Camera")->AddComponent<Camera>();
+  camera->backgroundColor = Color::green();
+  h.Step();
+  ASSERT_EQ(backend.presentCount(), 1) << "the first frame is drawn";
+  h.Step(2);  // showing the window may ask for it to be drawn again
+  const long long settled = backend.presentCount();
+  h.Step(3);
+  EXPECT_EQ(backend.presentCount(), settled) << "the same picture is not drawn again";
+  camera->backgroundColor = Color::red();
+  h.Step();
+  EXPECT_EQ(backend.presentCount(), settled + 1) << "a changed picture is drawn";
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  h.Step();
+  EXPECT_EQ(backend.presentCount(), settled + 2) << "a window that lost its pixels is drawn again";
+  RenderSystem::Get().SetBackend(nullptr);
+  backend.Close();
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(SdlWindow, WakeEndsAWaitForEventsFromAnotherThread) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Harness h;
+  SdlBackend backend(SdlBackend::Mode::Window);
+  ASSERT_TRUE(backend.Open(BackendOptions{})) << h.LogText();
+  backend.PollEvents();  // whatever opening the window queued
+  std::thread waker([&backend] { backend.Wake(); });
+  backend.WaitForEvent(-1);  // returns once the wake is queued (this test hangs if it never is)
+  waker.join();
+  backend.PollEvents();
   backend.Close();
   unsetenv("SDL_VIDEODRIVER");
 }
