@@ -1,12 +1,11 @@
 #include "engine/backend/loop/MainLoop.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/loop/FramePacer.h"
+#include "engine/backend/loop/WindowLoop.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlHapticsBackend.h"
 #include "engine/core/Log.h"
@@ -58,11 +57,6 @@ bool MainLoop::StartUp() {
   if (!backend_->Open(bo)) return false;
   Device::Get().SetScreenDpi(backend_->dpi());
   RenderSystem::Get().SetBackend(backend_.get());
-  if (window_) {
-    if (auto audio = SdlAudioBackend::Open()) Audio::Get().SetBackend(std::move(audio));
-    if (auto rumble = SdlHapticsBackend::Open()) Haptics::Get().SetBackend(std::move(rumble));
-    runtime_->SetWakeHandler([window = window_] { window->Wake(); });
-  }
 
   scene_ = options_.scene.empty() ? Project::Current().firstScene() : options_.scene;
   if (scene_.empty()) {
@@ -89,8 +83,7 @@ bool MainLoop::StartUp() {
   return true;
 }
 
-void MainLoop::Frame(float delta) {
-  runtime_->Step(delta);
+void MainLoop::AfterFrame() {
   PreferenceStore::Current().RetryPending();  // writes the database refused earlier
   ++frame_;
   if (!drawn_ && (!window_ || window_->presentCount() > 0)) {
@@ -105,26 +98,25 @@ bool MainLoop::Running() const {
 
 void MainLoop::RunHeadlessFrames() {
   const float delta = 1.0f / static_cast<float>(options_.frameRate);
-  while (Running()) Frame(delta);
+  while (Running()) {
+    runtime_->Step(delta);
+    AfterFrame();
+  }
+}
+
+void MainLoop::OpenDevices() {
+  if (auto audio = SdlAudioBackend::Open()) Audio::Get().SetBackend(std::move(audio));
+  if (auto rumble = SdlHapticsBackend::Open()) Haptics::Get().SetBackend(std::move(rumble));
 }
 
 void MainLoop::RunWindowFrames() {
-  using Clock = FramePacer::Clock;
-  FramePacer pacer(options_.frameRate, window_->vsync());
+  WindowLoop loop(*runtime_, *window_, options_.frameRate);
   while (Running()) {
-    const long long presents = window_->presentCount();
-    Frame(pacer.BeginFrame(Clock::now()));
+    loop.Frame();
+    AfterFrame();
+    if (frame_ == 1) OpenDevices();  // after the loading screen is up: opening them takes a while
     if (!Running()) break;
-    FrameDemand demand = runtime_->frameDemand();
-    if (options_.frames > 0) demand.nextFrame = true;  // a counted run needs its frames to come
-    const FramePacer::Wait wait = pacer.AfterFrame(demand, window_->presentCount() > presents, Clock::now());
-    if (!wait.forInput) {
-      std::this_thread::sleep_until(wait.until);
-    } else if (wait.until == Clock::time_point::max()) {
-      window_->WaitForEvent(-1);
-    } else {
-      window_->WaitForEvent(std::chrono::duration<double>(wait.until - Clock::now()).count());
-    }
+    loop.Wait(options_.frames > 0);
   }
 }
 
@@ -142,7 +134,6 @@ int MainLoop::RunFrames() {
 void MainLoop::ShutDown() {
   unloaded_.Reset();
   if (runtime_) {
-    runtime_->SetWakeHandler(nullptr);
     RenderSystem::Get().SetBackend(nullptr);
     runtime_.reset();  // the backend outlives the runtime: its services still hold it while they close
   }

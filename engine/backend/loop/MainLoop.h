@@ -5,14 +5,15 @@
 // StartUp, in this order: the content root (options.contentDir); the preference store
 // (<dataDir>/prefs.db, the user's data folder by default); a runtime; the platform to pretend to
 // be; the analytics and crash data folders; the backend (a window, an offscreen surface when a
-// headless run wants a screenshot, else no drawing at all), attached to the render system; in
-// window mode the SDL2_mixer sound device (silence when there is none) and the rumble device;
-// last the load of options.scene (the project's first scene when empty). It fails (the process
+// headless run wants a screenshot, else no drawing at all), attached to the render system; last
+// the load of options.scene (the project's first scene when empty). It fails (the process
 // exits with 1) on an unknown platform, a backend that cannot open, or a start scene that is not
 // in the build.
 //
 // RunFrames, until quit (the window closes, Runtime::RequestQuit, or options.frames frames):
-// - window: frames cost what changes (FramePacer.h). While the runtime needs frames
+// - window: the first frame draws the start scene; then the SDL2_mixer sound device (silence when
+//   there is none) and the rumble device open, so the player sees the loading screen without
+//   waiting for them. Frames cost what changes (WindowLoop.h, FramePacer.h). While the runtime needs frames
 //   (Runtime::frameDemand) they are paced to the display: vsync when the renderer has it, else
 //   options.frameRate; when nothing does, the loop sleeps until input, a post from another
 //   thread, or the earliest timed wake-up, and the next frame steps by the real time slept. The
@@ -76,8 +77,9 @@ class MainLoop {
   Backend* backend() const { return backend_.get(); }
 
  private:
-  void Frame(float delta);
+  void AfterFrame();
   bool Running() const;
+  void OpenDevices();
   void RunWindowFrames();
   void RunHeadlessFrames();
   double SinceLaunch() const;

@@ -97,6 +97,10 @@ bool SdlBackend::OpenWindow(const BackendOptions& options) {
   if (accelerated >= 0 && !CreateRenderer(Renderer::Accelerated, accelerated)) {
     Log::Warning("SDL backend: the hardware renderer cannot start ({}); using the software renderer", SDL_GetError());
   }
+  // Without this SDL backs a software-drawn X11 window with an OpenGL texture, starting the GL
+  // stack (a software one, with its threads, on a machine without a GPU) the software renderer
+  // is chosen to avoid.
+  if (!renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!renderer_ && !CreateRenderer(Renderer::Software, -1)) {
     Log::Error("SDL backend: renderer cannot be made: {}", SDL_GetError());
     return false;
