@@ -65,6 +65,7 @@ bool SdlBackend::CreateRenderer(Renderer kind, int driver) {
       (kind == Renderer::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_PRESENTVSYNC;
   renderer_ = SDL_CreateRenderer(window_, driver, flags);
   if (!renderer_) return false;
+  if (kind == Renderer::Software) SDL_RenderSetVSync(renderer_, 0);  // SDL may turn its imitation on by itself
   SDL_RendererInfo info;
   vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   rendererKind_ = kind;

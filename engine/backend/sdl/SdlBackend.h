@@ -6,7 +6,7 @@
 // Present, so the first picture the player sees is a drawn frame. The renderer is SDL's software
 // renderer (Renderer::Software: no GL stack is started, the cheaper choice on a machine without a
 // GPU) or the first hardware one (Renderer::Accelerated), falling back to software when there is
-// none; either asks for vsync (vsync() says whether it is on). Screen size is the drawable size in
+// none; only the hardware one is asked for vsync (vsync() says whether it is on). Screen size is the drawable size in
 // pixels (larger than the window on high-dpi displays), density from the display. Mouse, touch and
 // text events go to engine::Input (screen pixels, y up); SDL's mouse events synthesised from
 // touches are dropped (the touches themselves arrive). Closing the window requests quit.

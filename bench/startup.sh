@@ -1,0 +1,23 @@
+#!/bin/sh
+# Launch -> first frame drawn -> main menu fully drawn, for the game in a real window under a
+# virtual X server, from the game's own log lines (seconds since the process began): "first frame
+# drawn" and the loader scene "unloaded" (its fade over, the menu drawn in full). Run by hand, not
+# by CTest:
+#   bench/startup.sh [build/default/app/gemroad] [runs] [--renderer software|accelerated]
+set -eu
+game=${1:-build/default/app/gemroad}
+runs=${2:-5}
+shift 2 2>/dev/null || shift $#
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+i=0
+while [ "$i" -lt "$runs" ]; do
+  i=$((i + 1))
+  # A fresh profile each run; the window closes once the menu is up.
+  rm -rf "$data/profile"
+  timeout -s INT 4 xvfb-run -a -s "-screen 0 1080x1920x24" "$game" --data-dir "$data/profile" "$@" \
+    2>"$data/log" >/dev/null || true
+  first=$(sed -n 's/.*first frame drawn after \([0-9.]*\) s.*/\1/p' "$data/log")
+  menu=$(sed -n "s/.*start scene 'Loader' unloaded after \([0-9.]*\) s.*/\1/p" "$data/log")
+  echo "run $i: first frame ${first:-?} s, menu fully drawn ${menu:-?} s"
+done
