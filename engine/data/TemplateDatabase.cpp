@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/Content.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectReader.h"
@@ -55,6 +56,9 @@ void TemplateDatabase::Load() {
     byName_.emplace(entry->name, entry.get());
     entries_.push_back(std::move(entry));
   }
+  // Assets first: an asset read while a template is half built could not take a reference to it.
+  // Reading them builds the templates they refer to.
+  AssetDatabase::Current();
   for (auto& entry : entries_) {
     if (!entry->built) Build(*entry);
   }

@@ -5,7 +5,9 @@
 // Files: <root>/templates/**/*.json, each one object tree in the object format (content/README.md)
 // whose root "name" is the template's name (never taken from the path; a duplicate is an error).
 // Each tree is built dormant: it belongs to no scene and gets no callbacks; copies are made with
-// Instantiate. A template may contain instances of other templates; a cycle is an error.
+// Instantiate. A template may contain instances of other templates; a cycle is an error. A template
+// and an asset may refer to each other (a gem and its type): the asset database is loaded before the
+// first template is built, whichever of the two is asked for first.
 //
 //   GameObject* gem = engine::Templates::Get("Gem");   // the dormant root; null and an error if unknown
 #include <memory>

@@ -15,6 +15,7 @@
 #include "engine/testing/Harness.h"
 #include "game/Boot/Managers/GameLoader.h"
 #include "game/GameState/Managers/GameStateManager.h"
+#include "game/Levels/Managers/LevelManager.h"
 #include "game/Menu/Managers/MenuManager.h"
 #include "game/Menu/Views/MainPanel.h"
 #include "game/Saves/Config/SaveKeys.h"
@@ -106,7 +107,8 @@ TEST_P(BootOrder, BothAnnouncementsEndInMainMenuWithResultNone) {
   engine::EventToken t = Game::GameLoader::GameLoaded.Join([&] { ++loaded; });
   Start();
   if (levelFirst) {
-    ASSERT_TRUE(h.RunUntil([] { return bool(GameStateManager::instance); }, 600));
+    // The level manager announces from its level's load, so it exists by then.
+    ASSERT_TRUE(h.RunUntil([] { return GameStateManager::instance && Game::LevelManager::instance; }, 600));
     ASSERT_EQ(loaded, 0);
     announceLevelLoaded();
     GameStateManager::instance->ChangeGameResult(GameResult::Failure);  // anything before the boot ends

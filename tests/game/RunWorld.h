@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/ObjectReader.h"
@@ -50,6 +52,7 @@ class Fixture : public ::testing::Test {
   void Boot() {
     h_.reset();
     h_ = std::make_unique<engine::testing::Harness>();
+    for (const auto& [level, text] : expected_) h_->ExpectLog(level, text);
     engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenFile(dir_ / "prefs.db"));
     h_->UseContent(LevelsRoot());
     Build(R"({"name": "Feedback", "components": [{"type": "AudioSource"},
@@ -97,6 +100,11 @@ class Fixture : public ::testing::Test {
   }
 
   engine::testing::Harness& h() { return *h_; }
+  // Declares a line the test provokes (Harness::ExpectLog), for this world and every restart.
+  void ExpectLog(engine::LogLevel level, std::string text) {
+    expected_.emplace_back(level, text);
+    if (h_) h_->ExpectLog(level, std::move(text));
+  }
   Game::ChapterManager& chapters() { return *Game::ChapterManager::instance; }
   Game::PlayerStatsManager& stats() { return *Game::PlayerStatsManager::instance; }
   Game::CurrencyManager& coins() { return *Game::CurrencyManager::instance; }
@@ -156,6 +164,7 @@ class Fixture : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::unique_ptr<engine::testing::Harness> h_;
+  std::vector<std::pair<engine::LogLevel, std::string>> expected_;
 };
 
 }  // namespace RunWorld

@@ -45,7 +45,7 @@ void FinishArenaController::Win() {
   GameStateManager::instance->ChangeGameResult(GameResult::Success);
   ArenaModeManager& arena = *ArenaModeManager::instance;
   const int reward = arena.GetWaveReward();
-  if (WinArenaPanel* panel = MenuManager::GetPanel<WinArenaPanel>()) {
+  if (WinArenaPanel* panel = MenuManager::instance ? MenuManager::GetPanel<WinArenaPanel>() : nullptr) {
     panel->SetEnabled(true, true);
     panel->RewardPlayer(reward);
   }
@@ -62,7 +62,7 @@ void FinishArenaController::Win() {
 void FinishArenaController::Fail() {
   GameStateManager::instance->ChangeState(GameState::GameOver);
   GameStateManager::instance->ChangeGameResult(GameResult::Failure);
-  if (FailArenaPanel* panel = MenuManager::GetPanel<FailArenaPanel>()) {
+  if (FailArenaPanel* panel = MenuManager::instance ? MenuManager::GetPanel<FailArenaPanel>() : nullptr) {
     panel->SetEnabled(true, true);
     panel->RewardPlayer(0);
   }

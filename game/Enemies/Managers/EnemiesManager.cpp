@@ -276,7 +276,9 @@ void EnemiesManager::FinishCombatMode() {
   DataManager::SetBool(SaveKeys::runLastEventResolved, true);
   if (!ArenaModeManager::instance->IsArenaMode()) {
     GameModeManager::instance->ChangeGameMode(GameMode::Story);
-    if (AdventurePanel* panel = MenuManager::GetPanel<AdventurePanel>()) panel->SetEnabled(true, false);
+    if (MenuManager::instance) {
+      if (AdventurePanel* panel = MenuManager::GetPanel<AdventurePanel>()) panel->SetEnabled(true, false);
+    }
   }
   TurnQueue::instance->NextStep();
   if (_vehicle) {

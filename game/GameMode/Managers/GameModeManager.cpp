@@ -17,6 +17,8 @@ void GameModeManager::OnAwake() {
 void GameModeManager::ChangeGameMode(GameMode newGameMode) {
   _currentGameMode = newGameMode;
   GameModeChanged.Raise(newGameMode);
+  // The mode machine also runs in worlds without a UI (a fight on its own): no menu, no panel step.
+  if (!MenuManager::instance) return;
   if (AdventurePanel* adventure = MenuManager::GetPanel<AdventurePanel>()) {
     adventure->SetEnabled(newGameMode == GameMode::Story, false);
   }

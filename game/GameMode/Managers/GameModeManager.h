@@ -3,8 +3,8 @@
 //
 // - ChangeGameMode(m): stores m and raises GameModeChanged(m); then shows the AdventurePanel
 //   (MenuManager::GetPanel) when m is Story and hides it otherwise, without hiding other panels.
-//   No test for an unchanged mode. Without a menu manager or an adventure panel only the panel
-//   step is skipped (with a warning).
+//   No test for an unchanged mode. Without a menu manager (a world without UI) the panel step is
+//   skipped silently; a menu without an adventure panel skips it with a warning.
 // - While enabled it listens to GameStateManager::GameStateChanged: entering Gameplay sets Story,
 //   unless the arena flag (ArenaModeManager::instance->IsArenaMode()) is on — the arena's load
 //   sets Combat itself. The arena manager must exist whenever Gameplay is entered. The mode change

@@ -39,6 +39,7 @@ void PrintTo(const BadClip& c, std::ostream* os) { *os << c.name; }
 class AudioBadClip : public AudioTest, public ::testing::WithParamInterface<BadClip> {};
 
 TEST_P(AudioBadClip, LogsOnceAndPlaysNothing) {
+  h.ExpectLog(engine::LogLevel::Error, GetParam().reason);
   {
     std::ofstream(root_ / "sounds/notes.txt") << "not a sound";
   }

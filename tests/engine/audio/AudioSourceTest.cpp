@@ -194,6 +194,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class AudioRefused : public AudioTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(AudioRefused, LogsOneWarningAndPlaysNothing) {
+  h.ExpectLog(engine::LogLevel::Warning, "on 'Speaker'");
   auto* s = Source();
   GetParam().act(*s, chime);
   EXPECT_TRUE(record().played().empty());

@@ -62,6 +62,8 @@ TEST(Transform, EulerAnglesRoundTrip) {
 
 TEST(Transform, SiblingOrderAndRefusedCycles) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "'root' has no child 3");
+  h.ExpectLog(engine::LogLevel::Error, "cannot parent 'root' under its own descendant 'a'");
   auto* root = h.Create("root")->transform();
   auto* a = h.Create("a", root)->transform();
   auto* b = h.Create("b", root)->transform();

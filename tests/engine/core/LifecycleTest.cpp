@@ -189,6 +189,7 @@ class Thrower : public engine::Behaviour {
 
 TEST(CallbackBoundary, ExceptionIsLoggedAndOtherCallbacksRun) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "Update of (anonymous namespace)::Thrower 'bad': engine::MissingReference");
   trace.clear();
   GameObject::Create("bad")->AddComponent<Thrower>();
   Make("good", nullptr, false);

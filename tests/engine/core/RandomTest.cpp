@@ -91,6 +91,7 @@ TEST(RandomTest, FloatMappingReachesBothEndsExactly) {
 
 TEST(RandomTest, NonFiniteFloatBoundIsRefusedWithAnError) {
   engine::testing::Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "both bounds must be finite");
   EXPECT_EQ(Random::Range(0.0f, std::numeric_limits<float>::infinity()), 0.0f);
   EXPECT_EQ(Random::Range(std::numeric_limits<float>::quiet_NaN(), 1.0f), 0.0f);
   EXPECT_EQ(h.errors("Random.Range"), 2);
@@ -143,6 +144,8 @@ TEST_F(ShuffleRandomTest, DefaultSourceGivesEachGeneratorItsOwnSeed) {
 
 TEST_F(ShuffleRandomTest, BoundsAndMisuse) {
   engine::testing::Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "ShuffleRandom.Next(-1): max must not be negative");
+  h.ExpectLog(engine::LogLevel::Error, "ShuffleRandom.Next(5, 3): min must not exceed max");
   ShuffleRandom g;
   for (int i = 0; i < 2000; ++i) {
     ASSERT_GE(g.Next(), 0);

@@ -150,6 +150,7 @@ TEST_F(Routines, NestedRoutineResumesItsParentInline) {
 }
 
 TEST_F(Routines, NestedFailureEndsTheParentAndIsLoggedOnce) {
+  h.ExpectLog(engine::LogLevel::Error, "std::runtime_error: bad config");
   auto handle = host->StartCoroutine(ParentOfFailing(), "loader");
   h.Step(2);
   EXPECT_FALSE(handle.running());

@@ -47,6 +47,7 @@ TEST_F(AssetDatabaseTest, AssetsAreNamedByTheirFilesAndReferToEachOther) {
 }
 
 TEST_F(AssetDatabaseTest, LookupsAreByTypeAndListInNameOrder) {
+  h.ExpectLog(engine::LogLevel::Error, "no asset 'Silver' of type datatest::Badge");
   std::vector<std::string> names;
   for (Currency* c : Assets::All<Currency>()) names.push_back(c->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Copper", "Gold", "Silver"}));
@@ -63,6 +64,7 @@ TEST_F(AssetDatabaseTest, LookupsAreByTypeAndListInNameOrder) {
 }
 
 TEST_F(AssetDatabaseTest, DestroyingAnAssetLogsAndDoesNothing) {
+  h.ExpectLog(engine::LogLevel::Error, "cannot destroy asset 'Gold'");
   auto* gold = Assets::Get<Currency>("Gold");
   engine::Ref<Currency> ref = gold;
   engine::Object::Destroy(gold);
@@ -70,6 +72,22 @@ TEST_F(AssetDatabaseTest, DestroyingAnAssetLogsAndDoesNothing) {
   EXPECT_EQ(h.errors("cannot destroy asset 'Gold'"), 1) << h.LogText();
   EXPECT_TRUE(ref);
   EXPECT_FALSE(gold->IsDestroying());
+}
+
+// A template and an asset that refer to each other resolve whichever is asked for first.
+TEST(AssetAndTemplate, ReferToEachOtherInEitherOrderOfFirstUse) {
+  for (const bool templateFirst : {true, false}) {
+    SCOPED_TRACE(templateFirst ? "template first" : "asset first");
+    Harness h;
+    engine::Content::SetRoot(GQ_TEST_DATA_DIR "/data_cross");
+    engine::GameObject* pile = templateFirst ? engine::Templates::Get("RubyPile") : nullptr;
+    auto* ruby = Assets::Get<Currency>("Ruby");
+    if (!templateFirst) pile = engine::Templates::Get("RubyPile");
+    ASSERT_TRUE(ruby && pile) << h.LogText();
+    EXPECT_EQ(ruby->icon.get(), pile);
+    EXPECT_EQ(pile->GetComponent<Linker>()->currency.get(), ruby);
+    EXPECT_EQ(h.errors(), 0) << h.LogText();
+  }
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ TEST_F(FieldsTest, InheritedFieldsComeFirstAndDefaultsAreTheInitialisers) {
 }
 
 TEST_F(FieldsTest, ToolSetIsAllOrNothing) {
+  h.ExpectLog(engine::LogLevel::Error, "config editor: /maxHealth: expected an integer");
+  h.ExpectLog(engine::LogLevel::Error, "config editor: /stats/speed: expected a number");
   Boss boss;
   const FieldList& fields = FieldList::Of<Boss>();
   const engine::FieldInfo* maxHealth = fields.Find("maxHealth");
@@ -237,6 +239,7 @@ class Health : public engine::Behaviour {};
 }  // namespace other
 
 TEST_F(FieldsTest, ADuplicateTypeNameIsLoggedAndTheFirstKept) {
+  h.ExpectLog(engine::LogLevel::Error, "'Health' is registered twice");
   EXPECT_FALSE(engine::TypeRegistry::Register<other::Health>("other::Health"));
   EXPECT_EQ(h.errors("'Health' is registered twice"), 1) << h.LogText();
   EXPECT_EQ(engine::TypeRegistry::Find("Health")->type(), std::type_index(typeid(datatest::Health)));

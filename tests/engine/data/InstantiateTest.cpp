@@ -77,6 +77,7 @@ TEST_F(InstantiateTest, TemplateCopyRemapsInnerReferencesAndKeepsOuterOnes) {
 }
 
 TEST_F(InstantiateTest, LiveObjectCopyKeepsReferencesOutsideItsSubtree) {
+  h.ExpectLog(engine::LogLevel::Error, "cannot copy component datatest::Unregistered of 'Original'");
   GameObject* outside = h.Create("Outside");
   GameObject* original = h.Create("Original");
   original->transform()->SetLocalPosition({1, 2, 3});

@@ -35,6 +35,7 @@ class JsonErrors : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(JsonErrors, FailWithOneLocatedError) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "t.json: " + GetParam().message);
   Json out = Json::object({{"kept", 1}});
   EXPECT_FALSE(engine::ParseJson(GetParam().text, "t.json", out));
   ASSERT_EQ(h.errors(), 1) << h.LogText();
@@ -59,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, JsonErrors, ::testing::ValuesIn(kBadTexts),
 
 TEST(JsonFile, DuplicateKeysWarnWithThePathAndTheLastOneWins) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "t.json: /list/1/hp: duplicate key 'hp'");
+  h.ExpectLog(engine::LogLevel::Warning, "t.json: /list/1/x~0~1: duplicate key 'x~/'");
+  h.ExpectLog(engine::LogLevel::Warning, "t.json: /list: duplicate key 'list'");
   Json out;
   ASSERT_TRUE(engine::ParseJson(R"({"list": [{}, {"hp": 1, "x~/": 0, "hp": 2, "x~/": 3}], "list": [4]})", "t.json", out));
   EXPECT_EQ(out, Json::parse(R"({"list": [4]})"));
@@ -77,6 +81,7 @@ TEST(JsonFile, NestingUpToTheLimitReads) {
 
 TEST(JsonFile, ObjectTreeNestedFarTooDeepIsRefusedWithoutCrashing) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "nesting deeper than");
   const std::string text = Nested(50000, R"({"name": "n", "children": [)", "{}", "]}");
   EXPECT_EQ(engine::LoadObjectTree(text, "templates/Deep.json"), nullptr);
   ASSERT_EQ(h.errors(), 1) << h.LogText();

@@ -16,27 +16,6 @@ using namespace datatest;
 using engine::GameObject;
 using engine::testing::Harness;
 
-// Loads every template and asset of tests/data/data_errors, each file holding one fault.
-class LoadErrors : public ::testing::Test {
- protected:
-  LoadErrors() {
-    engine::Content::SetRoot(GQ_TEST_DATA_DIR "/data_errors");
-    engine::TemplateDatabase::Current();
-    engine::AssetDatabase::Current();
-  }
-  // Error lines about `file` (lines that start with its name).
-  std::vector<std::string> ErrorsOf(const std::string& file) const {
-    std::vector<std::string> out;
-    for (auto& line : h.log()) {
-      if (line.level == engine::LogLevel::Error && line.text.rfind(file + ":", 0) == 0) out.push_back(line.text);
-    }
-    return out;
-  }
-  GameObject* Template(const std::string& name) { return engine::TemplateDatabase::Current().Find(name); }
-
-  Harness h;
-};
-
 struct ErrorCase {
   const char* file;
   const char* where;   // "<JSON path>: " as it follows the file name
@@ -44,17 +23,6 @@ struct ErrorCase {
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.file; }
-
-class LoadErrorTable : public LoadErrors, public ::testing::WithParamInterface<ErrorCase> {};
-
-TEST_P(LoadErrorTable, GivesOneErrorWithFileAndPath) {
-  const ErrorCase& c = GetParam();
-  std::vector<std::string> errors = ErrorsOf(c.file);
-  ASSERT_EQ(errors.size(), 1u) << h.LogText();
-  const std::string& line = errors[0];
-  EXPECT_EQ(line.rfind(std::string(c.file) + ": " + c.where, 0), 0u) << line;
-  EXPECT_NE(line.find(c.reason), std::string::npos) << line;
-}
 
 const ErrorCase kCases[] = {
     {"templates/BadJson.json", "", "invalid JSON at line 4, column 23"},
@@ -74,6 +42,39 @@ const ErrorCase kCases[] = {
     {"assets/UnknownRecordType.json", "/effects/1/type: ", "unknown record type 'Poison'"},
     {"assets/DanglingAssetRef.json", "/exchange: ", "unknown asset 'Platinum' (expected a Currency)"},
 };
+
+// Loads every template and asset of tests/data/data_errors, each file holding one fault.
+class LoadErrors : public ::testing::Test {
+ protected:
+  LoadErrors() {
+    engine::Content::SetRoot(GQ_TEST_DATA_DIR "/data_errors");
+    engine::TemplateDatabase::Current();
+    engine::AssetDatabase::Current();
+    for (const ErrorCase& c : kCases) h.ExpectLog(engine::LogLevel::Error, std::string(c.file) + ": " + c.where);
+  }
+  // Error lines about `file` (lines that start with its name).
+  std::vector<std::string> ErrorsOf(const std::string& file) const {
+    std::vector<std::string> out;
+    for (auto& line : h.log()) {
+      if (line.level == engine::LogLevel::Error && line.text.rfind(file + ":", 0) == 0) out.push_back(line.text);
+    }
+    return out;
+  }
+  GameObject* Template(const std::string& name) { return engine::TemplateDatabase::Current().Find(name); }
+
+  Harness h;
+};
+
+class LoadErrorTable : public LoadErrors, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(LoadErrorTable, GivesOneErrorWithFileAndPath) {
+  const ErrorCase& c = GetParam();
+  std::vector<std::string> errors = ErrorsOf(c.file);
+  ASSERT_EQ(errors.size(), 1u) << h.LogText();
+  const std::string& line = errors[0];
+  EXPECT_EQ(line.rfind(std::string(c.file) + ": " + c.where, 0), 0u) << line;
+  EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+}
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadErrorTable, ::testing::ValuesIn(kCases), [](const auto& info) {
   std::string name = info.param.file;

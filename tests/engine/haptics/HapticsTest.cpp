@@ -29,6 +29,7 @@ struct RecordingBackend : engine::HapticsBackend {
 
 TEST(Haptics, RecordsEveryPresetAndForwardsToTheBackend) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "haptics backend of engine: std::runtime_error: rumble device lost");
   Haptics& haptics = Haptics::Get();
   haptics.Play(HapticPreset::Selection);  // default backend: nothing felt, still recorded
 
@@ -58,6 +59,7 @@ struct PresetHolder {
 
 TEST(HapticPreset, ReadAndWrittenByName) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "HapticsConfig.json: /preset: unknown name");
   const std::vector<std::pair<HapticPreset, const char*>> names = {
       {HapticPreset::LightImpact, "LightImpact"}, {HapticPreset::MediumImpact, "MediumImpact"},
       {HapticPreset::HeavyImpact, "HeavyImpact"}, {HapticPreset::Selection, "Selection"},

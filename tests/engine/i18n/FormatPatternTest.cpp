@@ -24,6 +24,7 @@ class FormatPatternCases : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(FormatPatternCases, FillsWhatItCanAndShowsTheRest) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "FormatPattern: malformed pattern");
   const PatternCase& c = GetParam();
   EXPECT_EQ(engine::FormatPatternWith(c.pattern, c.args), c.expected);
   // The once-per-pattern memory is per process; each pattern of the table is seen here first.
@@ -58,6 +59,7 @@ TEST(FormatPattern, WritesArgumentsOfEachKind) {
 
 TEST(FormatPattern, MalformedPatternWarnsOncePerPattern) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "FormatPattern: malformed pattern \"{0} of {1}");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(FormatPattern("{0} of {1} days", 4), "4 of {1} days");
   EXPECT_EQ(FormatPattern("{0} of {1} weeks", 4), "4 of {1} weeks");
   EXPECT_EQ(h.CountLog(LogLevel::Warning, "\"{0} of {1} days\""), 1) << h.LogText();

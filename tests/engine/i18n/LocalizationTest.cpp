@@ -56,6 +56,7 @@ TEST_F(LocalizationTest, SwitchingRaisesTheEventAndReTranslates) {
 }
 
 TEST_F(LocalizationTest, UnknownLanguageKeepsTheCurrentOneAndLogs) {
+  h.ExpectLog(engine::LogLevel::Warning, "Localization::SetCurrentLanguage: unknown language");
   int raised = 0;
   loc.LanguageChanged.Join([&] { ++raised; });
   for (const char* name : {"French", "english", ""}) {
@@ -68,6 +69,7 @@ TEST_F(LocalizationTest, UnknownLanguageKeepsTheCurrentOneAndLogs) {
 }
 
 TEST_F(LocalizationTest, ThrowingListenerIsLoggedAndTheSwitchStands) {
+  h.ExpectLog(engine::LogLevel::Error, "LanguageChanged listener of engine: std::runtime_error: label gone");
   loc.LanguageChanged.Join([] { throw std::runtime_error("label gone"); });
   EXPECT_TRUE(loc.SetCurrentLanguage("Vietnamese"));
   EXPECT_EQ(loc.currentLanguage(), "Vietnamese");
@@ -75,6 +77,7 @@ TEST_F(LocalizationTest, ThrowingListenerIsLoggedAndTheSwitchStands) {
 }
 
 TEST_F(LocalizationTest, MissingTermShowsItsKeyAndLogsOncePerLanguage) {
+  h.ExpectLog(engine::LogLevel::Warning, "term 'ui_nowhere' is missing");
   EXPECT_EQ(loc.Translate("ui_nowhere"), "ui_nowhere");
   EXPECT_EQ(loc.Translate("ui_nowhere"), "ui_nowhere");
   EXPECT_EQ(h.CountLog(LogLevel::Warning, "'ui_nowhere'"), 1);
@@ -107,6 +110,7 @@ TEST(LocalizationPersistence, LanguageIsSavedAndRestoredAtLoad) {
 
 TEST(LocalizationPersistence, SavedLanguageThatIsNotLoadedFallsBackToEnglish) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "the saved language 'Klingon' is not loaded");
   PreferenceStore::Current().SetString(Localization::kLanguageKey, "Klingon");
   Localization loc;
   ASSERT_TRUE(loc.Load(kContent));
@@ -116,6 +120,10 @@ TEST(LocalizationPersistence, SavedLanguageThatIsNotLoadedFallsBackToEnglish) {
 
 TEST(LocalizationLoad, BadFilesAreReportedAndTheGoodOnesLoad) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "Broken.json: not valid JSON");
+  h.ExpectLog(engine::LogLevel::Error, "English.json: /count: the text is number");
+  h.ExpectLog(engine::LogLevel::Error, "List.json: the top level is array");
+  h.ExpectLog(engine::LogLevel::Warning, "term 'count' is missing in English");
   Localization loc;
   ASSERT_TRUE(loc.Load(kData / "mixed"));
   EXPECT_EQ(loc.languages(), std::vector<std::string>{"English"});
@@ -129,6 +137,8 @@ TEST(LocalizationLoad, BadFilesAreReportedAndTheGoodOnesLoad) {
 
 TEST(LocalizationLoad, NoTablesKeepsWhatWasLoaded) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "no language table could be read");
+  h.ExpectLog(engine::LogLevel::Error, "Localization::Load: cannot list");
   Localization loc;
   ASSERT_TRUE(loc.Load(kContent));
   ASSERT_TRUE(loc.SetCurrentLanguage("Vietnamese"));
@@ -143,6 +153,7 @@ TEST(LocalizationLoad, NoTablesKeepsWhatWasLoaded) {
 
 TEST(LocalizationLoad, TranslateBeforeLoadShowsTheTerm) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "term 'demo_days' asked before any language was loaded");
   Localization loc;
   EXPECT_EQ(loc.Translate("demo_days"), "demo_days");
   EXPECT_EQ(loc.currentLanguage(), "");

@@ -36,6 +36,7 @@ TEST(LocalizedStringField, ReadsAndWritesTheTerm) {
 
 TEST(LocalizedStringField, AnythingButAStringIsAnErrorAndKeepsTheTerm) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "Label.json: /locID: expected a translation term");
   for (const char* text : {R"({"locID": 3})", R"({"locID": {"term": "x"}})", R"({"locID": null})"}) {
     Label label;
     engine::ReadContext read("Label.json");

@@ -33,6 +33,7 @@ TEST(LocalizedText, ShowsTheTranslationWhenEnabledAndAgainAfterEachLanguageSwitc
 
 TEST(LocalizedText, WithoutATextItWarnsOnceAndDoesNothing) {
   engine::testing::Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "LocalizedText on 'Bare': the object has no Text");
   engine::GameObject* o = h.Create("Bare");
   auto* label = o->AddComponent<engine::LocalizedText>();
   label->term = "menu_play";

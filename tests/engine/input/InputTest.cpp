@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Input, PrimaryPointer, ::testing::ValuesIn(kScripts),
 
 TEST(InputSamples, InconsistentSamplesAreDroppedWithAWarning) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "pointer id -5 is not a pointer");
+  h.ExpectLog(engine::LogLevel::Warning, "mouse released while not down");
+  h.ExpectLog(engine::LogLevel::Warning, "move of finger 4, which is not down");
+  h.ExpectLog(engine::LogLevel::Warning, "mouse pressed while already down");
   Input::InjectPointerUp({1, 1});        // mouse not down
   Input::InjectTouchMove(4, {2, 2});     // finger not down
   Input::InjectPointerDown({3, 3}, -5);  // not a pointer id

@@ -114,6 +114,8 @@ TEST_F(RaycastBoard, ReenabledAndDestroyedColliders) {
 }
 
 TEST_F(RaycastBoard, RaysThatCannotHitAreRefusedOrMiss) {
+  h.ExpectLog(engine::LogLevel::Error, "has no direction");
+  h.ExpectLog(engine::LogLevel::Error, "the distance limit is NaN");
   EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -10}, {0, 0, 0})).has_value());
   EXPECT_EQ(h.errors("no direction"), 1);
   EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -10}, {0, 0, 1}), std::nanf("")).has_value());

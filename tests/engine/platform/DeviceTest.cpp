@@ -20,6 +20,7 @@ TEST(Device, DesktopWithUnknownDensityByDefault) {
 
 TEST(Device, PlatformOptionNames) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "--platform: unknown platform");
   Device& device = Device::Get();
   struct Case {
     const char* name;
@@ -42,6 +43,7 @@ TEST(Device, PlatformOptionNames) {
 
 TEST(Device, ScreenDensityRefusesNonsense) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "is not a density");
   Device& device = Device::Get();
   device.SetScreenDpi(326);
   for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {

@@ -64,6 +64,7 @@ class PreferenceStoreFaults : public testing::Test {
 // Each environment fault at opening leaves the save exactly as it was, runs on a copy of what it
 // holds, says so once, and reports values as not kept.
 TEST_F(PreferenceStoreFaults, AnUnusableEnvironmentLeavesTheSaveUntouchedAndRunsOnACopy) {
+  h.ExpectLog(engine::LogLevel::Error, "could not be used");
   struct Case {
     const char* name;
     std::function<void(prefstest::Faults&, const fs::path&)> fault;
@@ -113,6 +114,7 @@ TEST_F(PreferenceStoreFaults, AnUnusableEnvironmentLeavesTheSaveUntouchedAndRuns
 // A full disk during play: values wait in memory, reads see them, the store says they are not
 // kept; once there is room they all reach the file, transactions whole.
 TEST_F(PreferenceStoreFaults, WritesRefusedByAFullDiskWaitAndReachTheFileLater) {
+  h.ExpectLog(engine::LogLevel::Warning, "refused a write (database or disk is full)");
   {
     prefstest::FaultyVfs vfs;
     auto store = PreferenceStore::OpenFile(File());
@@ -144,6 +146,9 @@ TEST_F(PreferenceStoreFaults, WritesRefusedByAFullDiskWaitAndReachTheFileLater) 
 // one warning is logged, a transaction refused as busy stays all-or-nothing, and what waits is
 // written once the other process lets go — at the latest when the store closes.
 TEST_F(PreferenceStoreFaults, WritesRefusedAsBusyWaitInOrderAndAreWrittenAtTheLatestOnClose) {
+  h.ExpectLog(engine::LogLevel::Warning, "refused a write (busy");
+  h.ExpectLog(engine::LogLevel::Error, "NaN cannot be stored");
+  h.ExpectLog(engine::LogLevel::Error, "a write failed; every write of the transaction was rolled back");
   auto store = PreferenceStore::OpenFile(File());
   store->SetInt("coins", 0);
   sqlite3* other = nullptr;
@@ -185,6 +190,7 @@ TEST_F(PreferenceStoreFaults, WritesRefusedAsBusyWaitInOrderAndAreWrittenAtTheLa
 
 // A damaged page costs the rows on it, not the whole save.
 TEST_F(PreferenceStoreFaults, ACorruptPageGivesUpOnlyItsRows) {
+  h.ExpectLog(engine::LogLevel::Warning, "is not a usable preference database (database disk image is malformed)");
   constexpr int kRows = 400;
   {
     auto store = PreferenceStore::OpenFile(File());

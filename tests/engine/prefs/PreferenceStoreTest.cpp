@@ -108,6 +108,8 @@ TEST_F(PreferenceStoreFileTest, ValueSetRightBeforeTheProcessIsKilledIsKept) {
 // A transaction's writes are there together after reopening, or not at all: a refused write,
 // an exception or a failure inside a nested transaction rolls every write back.
 TEST_F(PreferenceStoreFileTest, ATransactionCommitsAllItsWritesOrNone) {
+  h.ExpectLog(engine::LogLevel::Error, "PreferenceStore.SetFloat('x'): NaN cannot be stored");
+  h.ExpectLog(engine::LogLevel::Error, "a write failed; every write of the transaction was rolled back");
   struct Case {
     const char* name;
     std::function<void(PreferenceStore&)> body;
@@ -182,6 +184,7 @@ TEST_F(PreferenceStoreFileTest, AProcessKilledInsideATransactionLeavesTheOldValu
 }
 
 TEST_F(PreferenceStoreFileTest, DamagedFileIsSetAsideAndAFreshStoreStarts) {
+  h.ExpectLog(engine::LogLevel::Warning, "is not a usable preference database");
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> damage;
@@ -291,6 +294,8 @@ TEST(PreferenceStoreTest, TypedAccessTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine::testing::Harness h;
+    h.ExpectLog(engine::LogLevel::Warning, "PreferenceStore.Get");
+    h.ExpectLog(engine::LogLevel::Error, "PreferenceStore.SetFloat('k'): NaN cannot be stored");
     auto store = PreferenceStore::OpenInMemory();
     store->SetString("other", "kept");
     c.act(*store);
@@ -343,6 +348,7 @@ TEST_F(PreferenceStoreFileTest, DefaultDataDirFollowsXdgThenHomeAndIsCreated) {
 
 TEST(PreferenceStoreTest, CurrentFallsBackToMemoryOnceAndReturnsTheInstalledStore) {
   engine::testing::Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "no store installed; using an in-memory store");
   PreferenceStore::SetCurrent(nullptr);
   PreferenceStore& fallback = PreferenceStore::Current();
   fallback.SetInt("k", 1);

@@ -94,6 +94,11 @@ TEST_F(Animators, CallsWhileInactiveAreKeptAndApplyOnActivation) {
 }
 
 TEST_F(Animators, MisuseIsLoggedAndChangesNothing) {
+  h.ExpectLog(engine::LogLevel::Warning, "SetBool: no parameter 'missing'");
+  h.ExpectLog(engine::LogLevel::Warning, "SetFloat: parameter 'isRunning' is a Bool");
+  h.ExpectLog(engine::LogLevel::Warning, "SetTrigger: parameter 'pace' is a Float");
+  h.ExpectLog(engine::LogLevel::Warning, "Animator 'Bare' has no controller");
+  h.ExpectLog(engine::LogLevel::Warning, "has no Bool parameter 'ghost'");
   animator->SetBool("missing", true);
   animator->SetFloat("isRunning", 2);  // wrong type
   animator->SetTrigger("pace");

@@ -45,6 +45,7 @@ TEST(DrawOrder, WorldFirstThenScreenEachByLayerThenOrderThenSubmission) {
 
 TEST(DrawOrder, SortingLayersFollowTheConfiguredOrderAndUnknownNamesFallBackOnce) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "sorting layer 'Nope' is not configured");
   SortingLayers& layers = SortingLayers::Current();
   layers.Set({"CombatBackLane", "CombatMiddleLane", "CombatFrontLane"});
   EXPECT_EQ(layers.names().front(), "Default");  // added when the list does not name it
@@ -108,6 +109,7 @@ TEST(DrawOrder, RenderersSubmitInHierarchyOrderThroughTheMainCamera) {
 
 TEST(DrawOrder, LineRendererPointsAreWorldOrLocal) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "SetPosition index 2 is outside 0..1");
   h.Create("Camera")->AddComponent<Camera>();
   auto* line = h.Create("Line")->AddComponent<LineRenderer>();
   line->transform()->SetPosition({10, 0, 0});

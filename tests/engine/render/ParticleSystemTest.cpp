@@ -48,6 +48,7 @@ TEST(ParticleSystem, BurstEmitsItsCountAndParticlesDieAtTheirLifetime) {
 
 TEST(ParticleSystem, SetBurstPlayStopClearAndReactivation) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "burst index -1 is negative");
   ParticleSystem* p = MakeBurst(h, 3, 5.0f, false);
   p->SetBurst(0, {0, 7});  // the game sets the first burst's count before spawning
   p->gameObject()->SetActive(true);

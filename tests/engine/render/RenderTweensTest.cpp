@@ -38,6 +38,7 @@ TEST(RenderTweens, FadeMovesOnlyTheAlphaOfSpritesAndWorldTexts) {
 
 TEST(RenderTweens, FadeDiesWithItsRendererAndRefusesNone) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "RenderTweens::Fade: no target given");
   GameObject* o = h.Create("Faded");
   Tween fade = RenderTweens::Fade(o->AddComponent<SpriteRenderer>(), 0, 1);
   EXPECT_TRUE(fade.IsActive());

@@ -217,6 +217,7 @@ void PrintTo(const Failure& f, std::ostream* os) { *os << (f.unload ? "unload " 
 class SceneFailures : public SceneManagerTest, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(SceneFailures, LogOnceAndCompleteWithNoScene) {
+  h.ExpectLog(engine::LogLevel::Error, GetParam().error);
   const Failure& f = GetParam();
   AsyncOperation op = f.unload ? SceneManager::UnloadSceneAsync(f.name) : SceneManager::LoadSceneAsync(f.name);
   h.Step();

@@ -77,6 +77,8 @@ TEST_F(AnalyticsTest, WritesOneJsonLinePerEvent) {
 }
 
 TEST_F(AnalyticsTest, EventsBeforeInitializeAreDropped) {
+  h.ExpectLog(engine::LogLevel::Warning, "before Initialize; dropped");
+  h.ExpectLog(engine::LogLevel::Warning, "Analytics::Initialize: already initialised");
   analytics.AddDesignEvent("too_early");
   analytics.AddProgressionEvent(ProgressionStatus::Start, "Chapter_0");
   EXPECT_EQ(h.CountLog(LogLevel::Warning, "before Initialize; dropped"), 2);
@@ -91,6 +93,7 @@ TEST_F(AnalyticsTest, EventsBeforeInitializeAreDropped) {
 }
 
 TEST_F(AnalyticsTest, MalformedEventsAreDroppedWithAnError) {
+  h.ExpectLog(engine::LogLevel::Error, "; dropped");
   analytics.Initialize();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const std::vector<std::function<void()>> bad = {
@@ -111,6 +114,7 @@ TEST_F(AnalyticsTest, MalformedEventsAreDroppedWithAnError) {
 }
 
 TEST_F(AnalyticsTest, UnwritableFileKeepsEventsInMemoryAndReportsOnce) {
+  h.ExpectLog(engine::LogLevel::Error, "cannot append event");
   std::ofstream(dir.path / "plain_file") << "x";
   analytics.SetDataDirectory(dir.path / "plain_file");  // a file where a folder should be
   analytics.Initialize();

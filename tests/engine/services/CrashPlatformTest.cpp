@@ -62,6 +62,8 @@ TEST(CrashPlatform, CheckContinuesOnTheMainThreadDuringALaterFrame) {
 
 TEST(CrashPlatform, FailedCheckLeavesNoAppAndDropsEvents) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "CrashPlatform::DefaultApp: no successful dependency check yet");
+  h.ExpectLog(engine::LogLevel::Warning, "logged before a successful dependency check; dropped");
   CrashPlatform& platform = CrashPlatform::Get();
   platform.SetDependencyStatus(DependencyStatus::UpdateRequired);
   Answer answer;
@@ -92,6 +94,7 @@ TEST(CrashPlatform, CallbackOfADestroyedOwnerIsSkipped) {
 
 TEST(CrashPlatform, ThrowingCallbackIsLogged) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "dependency check callback of engine: std::runtime_error: no app id");
   CrashPlatform::Get().CheckAndFixDependenciesAsync([](DependencyStatus) { throw std::runtime_error("no app id"); });
   CrashPlatform::Get().WaitForChecks();
   h.Step();

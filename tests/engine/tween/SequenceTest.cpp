@@ -114,6 +114,8 @@ TEST_F(TweenTest, CompletingASequenceRunsItsRemainingCallbacksInOrder) {
 }
 
 TEST_F(TweenTest, OnlyFreshTweensJoinAndOnlyUnstartedSequencesTakeThem) {
+  harness.ExpectLog(engine::LogLevel::Error, "has already started");
+  harness.ExpectLog(engine::LogLevel::Warning, "loops forever; inside a sequence it runs one loop");
   Sequence s = Sequence::Create().Append(Idle(1));
   Step(0.1f);
   float v = 0;

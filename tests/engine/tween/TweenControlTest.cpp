@@ -175,6 +175,8 @@ TEST_F(TweenTest, TweensKeepRunningOnInactiveObjects) {
 }
 
 TEST_F(TweenTest, FailingCallbacksAreLoggedAndFailingSettersEndTheirTween) {
+  harness.ExpectLog(engine::LogLevel::Error, "tween OnUpdate of engine: std::runtime_error: bad update");
+  harness.ExpectLog(engine::LogLevel::Error, "tween setter of Probe 'Box': std::runtime_error: bad setter");
   int updates = 0;
   Tween noisy = Tween::Float(0, 1, 0.5f, [](float) {}).OnUpdate([&] {
     ++updates;
@@ -195,6 +197,10 @@ TEST_F(TweenTest, FailingCallbacksAreLoggedAndFailingSettersEndTheirTween) {
 }
 
 TEST_F(TweenTest, MisuseFailsSoftlyWithOneLogLine) {
+  harness.ExpectLog(engine::LogLevel::Error, "Move: no transform given");
+  harness.ExpectLog(engine::LogLevel::Error, "Tween::To: no target object");
+  harness.ExpectLog(engine::LogLevel::Warning, "Tween::To: time -1 s is not a positive number");
+  harness.ExpectLog(engine::LogLevel::Warning, "is nested in sequence");
   EXPECT_FALSE(TransformTween::Move(nullptr, {}, 1).IsActive());
   EXPECT_FALSE(Tween::To<float>(nullptr, [] { return 0.0f; }, [](float) {}, 1, 1).IsActive());
   EXPECT_EQ(harness.errors(), 2);

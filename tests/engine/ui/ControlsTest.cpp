@@ -122,6 +122,7 @@ TEST_F(Controls, JoystickDirectionIsClampedAndResets) {
 }
 
 TEST_F(Controls, ScrollPositionMapsTheContentRange) {
+  h.ExpectLog(engine::LogLevel::Error, "normalised position NaN refused");
   auto* view = Panel("view", {0, 0, 400, 400});
   auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
   auto* content = Box("content", {0, 0, 400, 1000}, view->gameObject());

@@ -79,6 +79,7 @@ struct Fill {
 };
 
 TEST_F(ImageDraw, FillAmountCutsTheRectangleAndTheTexture) {
+  h.ExpectLog(engine::LogLevel::Error, "fill amount NaN refused");
   const Fill cases[] = {
       {"from the left", FillMethod::Horizontal, 0, {0, 0, 100, 100}, {0, 0, 0.25f, 1}},
       {"from the right", FillMethod::Horizontal, 1, {300, 0, 100, 100}, {0.75f, 0, 0.25f, 1}},

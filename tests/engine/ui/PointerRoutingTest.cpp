@@ -200,6 +200,7 @@ TEST_F(Routing, ReleasingAwayFromTheButtonDoesNotClick) {
 }
 
 TEST_F(Routing, AThrowingClickHandlerIsLoggedAndOthersStillRun) {
+  h.ExpectLog(engine::LogLevel::Error, "onClick of engine::Button 'button': std::runtime_error: bad config");
   Button* button = MakeButton("button", {0, 0, 100, 100});
   button->onClick.Join([] { throw std::runtime_error("bad config"); });
   Tap({50, 50});

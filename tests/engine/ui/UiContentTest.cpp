@@ -98,6 +98,7 @@ TEST(UiContent, EveryWidgetLoadsItsFields) {
 
 TEST(UiContent, AnUnknownEnumNameIsAnErrorWithItsPath) {
   engine::testing::Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "fillMethod: unknown name 'Diagonal'");
   auto tree = engine::LoadObjectTree(
       R"({"components": [{"type": "Image", "fields": {"fillMethod": "Diagonal"}}]})", "bad.json");
   ASSERT_TRUE(tree);

@@ -99,6 +99,7 @@ TEST_F(UiTweenFixture, ShortcutsAtStartMiddleAndEnd) {
 }
 
 TEST_F(UiTweenFixture, ATweenDiesWithItsTarget) {
+  h.ExpectLog(engine::LogLevel::Error, "UiTweens::FillAmount: no target given");
   auto* image = Panel("target", {0, 0, 10, 10});
   Tween t = UiTweens::FillAmount(image, 0, 1);
   engine::Object::Destroy(image->gameObject());
@@ -150,6 +151,7 @@ TEST_F(UiTweenFixture, TweenAnimationRestartRewindPause) {
 }
 
 TEST_F(UiTweenFixture, TweenAnimationNeedsItsComponent) {
+  h.ExpectLog(engine::LogLevel::Error, "a AnchorPos animation needs a RectTransform");
   auto* o = h.Create("bare", canvas->transform());
   auto* anim = o->AddComponent<engine::TweenAnimation>();  // AnchorPos without a RectTransform
   EXPECT_FALSE(anim->tween().IsActive());

@@ -101,6 +101,7 @@ TEST_F(AnalyticsListener, EachEventReachesBothBackEndsWithItsArguments) {
 }
 
 TEST_F(AnalyticsListener, AFailingBackEndIsLoggedAndTheOtherStillGetsTheCall) {
+  h.ExpectLog(engine::LogLevel::Error, "AnalyticsManager: a back end failed on a custom event (log full); the others still get it");
   // The debug back end fails: its log line throws on the way out.
   const int sink = engine::Log::AddSink([](engine::LogLevel, std::string_view line) {
     if (line.rfind("Analytics Debug ", 0) == 0) throw std::runtime_error("log full");

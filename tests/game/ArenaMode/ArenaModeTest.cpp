@@ -144,6 +144,7 @@ TEST_F(ArenaModeTest, WhileBothSidesStandTheCheckAdvancesToTheNextTurnAndOutside
 }
 
 TEST_F(ArenaModeTest, WinningTheLastWaveOfALadderWithoutLoopFinishesTheArena) {
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeManager on 'Managers': wave 2 has no enemies: the arena is refused or fought to its end");
   MakeArena("TestArenaShort", 1);
   EXPECT_TRUE(arena().IsArenaAvailable());
   Fight();
@@ -180,6 +181,7 @@ TEST_F(ArenaModeTest, ALostRandomWaveIsFoughtAgainWithTheSameDraw) {
 }
 
 TEST_F(ArenaModeTest, AnArenaWaveLargerThanTheLanesIsReportedWhenTheLanesAreMade) {
+  h.ExpectLog(engine::LogLevel::Error, "EnemiesManager on 'Enemies': _spawnPoints: 3 lanes for arena waves of up to 4 enemies");
   MakeArena("TestArenaDraw24", 0);
   EXPECT_EQ(h.errors("_spawnPoints: 3 lanes for arena waves of up to 4 enemies"), 1) << h.LogText();
 }
@@ -225,6 +227,14 @@ struct ProblemCase {
 class ConfigProblems : public DrawTest, public ::testing::WithParamInterface<ProblemCase> {};
 
 TEST_P(ConfigProblems, EachProblemIsOneLocatedErrorAndTheArenaIsRefused) {
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: waves[1]: the wave has no enemies");
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: minRandomEnemies, maxRandomEnemies: 3 and 2 are not 1 <= min <= max");
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: randomStatBonusMultiplier: 0.5 is below 1, so random waves would shrink");
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: arenaEnemies: loopRandom is set but the random pool is empty");
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: level: no scene is named");
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: waves[0].enemyPrefabs[0]: not an enemy template");
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: baseRandomReward: -1 is below 0");
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: arenaEnemies 'TestArenaPool': the weakest first random wave (1 enemies: health 45, damage 12) is weaker than the last scripted wave (health 90, damag");
   ArenaModeManager& arena = Make(GetParam().config);
   for (const std::string& m : GetParam().messages) {
     EXPECT_EQ(h.errors("ArenaModeConfig '" + std::string(GetParam().config) + "': arena: " + m), 1) << m << "\n" << h.LogText();

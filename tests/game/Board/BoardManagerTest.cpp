@@ -55,6 +55,11 @@ struct SizingCase {
 class BoardSizing : public BoardManagerTest, public ::testing::WithParamInterface<SizingCase> {};
 
 TEST_P(BoardSizing, TheGridIsSizedByTruncationAndFilledByRoundingTiesToEven) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': cell 'c7' at (6.6, 0) rounds to (7, 0), outside the 7 x 1 grid; left out of the board");
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': cell 'c1' at (-0.7, 0) rounds to (-1, 0), outside the 1 x 1 grid; left out of the board");
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': cell 'c1' at (30000, 0) rounds to (30000, 0), outside the 20 x 1 grid; left out of the board");
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 19 grid position(s) have no authored cell and are holes: (1, 0), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0), (7, 0), (8, 0), (9, 0), (10, 0), (11, 0), (12, 0), (13, 0), (");
   const SizingCase& c = GetParam();
   BoardManager* manager = BuildComponent<BoardManager>(CellsAt(c.positions));
   ASSERT_NE(manager, nullptr);
@@ -119,6 +124,12 @@ class BoardConfigSize : public BoardManagerTest, public ::testing::WithParamInte
 // A board size no fight can be played on (no link, or no memory for it) is a located load error
 // and the default size stays.
 TEST_P(BoardConfigSize, IsCheckedAtLoad) {
+  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 0 x 0 cells can't be played: each side must be 2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 1 x 1 cells can't be played: each side must be 2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 2 x 1 cells can't be played: each side must be 2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of -3 x 4 cells can't be played: each side must be 2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 30000 x 30000 cells can't be played: each side must be 2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 2147483647 x 2 cells can't be played: each side must be 2 to 20 cells");
   Game::BoardConfig config;
   engine::ReadContext context("assets/board/Board.json");
   engine::FieldList::Of<Game::BoardConfig>().Read(
@@ -153,6 +164,7 @@ TEST_F(BoardManagerTest, ALaterCellAtTheSameRoundedPlaceTakesIt) {
 }
 
 TEST_F(BoardManagerTest, GridPositionsWithoutACellAreHolesReportedOnceAtLoad) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 4 grid position(s) have no authored cell and are holes: (0, 1), (1, 1), (1, 2), (2, 1)");
   BuildAuthoredBoard({"_._",
                       "...",
                       "A_x"});
@@ -245,6 +257,10 @@ TEST_F(BoardManagerTest, ALevelWhoseTutorialIsDoneDropsItsPrePlacedGems) {
 }
 
 TEST_F(BoardManagerTest, AGemOutsideTheGridOrOnAMissingCellIsSkippedAndTheBoardIsStillReady) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (1, 1)");
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': pre-placed gem 'BoardTestGemB' at (5, 0) has no cell at (5, 0); skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': pre-placed gem 'BoardTestGemC' at (1, 1) has no cell at (1, 1); skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': pre-placed gem 'BoardTestGemA' lies on the hole at (1, 0), which now shows");
   int ready = 0;
   engine::testing::Listen<> l(BoardManager::BoardReady, [&] { ++ready; });
   BuildComponent<BoardManager>(BoardTest::AuthoredBoardJson(

@@ -106,6 +106,7 @@ TEST_F(GameLoaderTest, TheStateManagerOfTheCoreSceneEntersMainMenuWhenTheBootEnd
 }
 
 TEST_F(GameLoaderTest, AMissingSceneToActivateIsLoggedAndTheBootStillEnds) {
+  h.ExpectLog(engine::LogLevel::Error, "GameLoader on 'Loader': the scene to activate, 'Nowhere', is not loaded");
   int loaded = 0;
   engine::testing::Listen<> l(GameLoader::GameLoaded, [&] { ++loaded; });
   MakeLoader({}, "Nowhere");
@@ -122,6 +123,10 @@ class GameLoaderFailures : public GameLoaderTest {};
 // A boot scene that does not load ends the boot with a failure quit instead of resting on the
 // loading screen with a log line only.
 TEST_P(GameLoaderFailures, ABootSceneThatDoesNotLoadQuitsWithAFailureCode) {
+  h.ExpectLog(engine::LogLevel::Error, "LoadSceneAsync: scene 'NotInTheBuild' is not in the build (content/project.json \"scenes\")");
+  h.ExpectLog(engine::LogLevel::Error, "GameLoader on 'Loader': the boot scene 'NotInTheBuild' could not be loaded (see above); quitting");
+  h.ExpectLog(engine::LogLevel::Error, "scenes/Unreadable.json: /objects/0/name: invalid JSON at line 2, column 16: syntax error while parsing object key - unexpected '}'; expected string literal");
+  h.ExpectLog(engine::LogLevel::Error, "GameLoader on 'Loader': the boot scene 'Unreadable' could not be loaded (see above); quitting");
   int loaded = 0;
   GameTest::Listen<> l(GameLoader::GameLoaded, [&] { ++loaded; });
   MakeLoader(GetParam().listed);

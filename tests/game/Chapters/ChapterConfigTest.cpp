@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RewardValueText,
                                            ValueCase{RewardType::MAXHP, 0.125f, "+12%"}));
 
 TEST_F(ChapterConfigTest, TheIconOfATypeWithoutAnEntryIsTheFirstEntrysAndAnEmptyTableIsAnError) {
+  h.ExpectLog(engine::LogLevel::Error, "RewardsConfig 'NoRewards': no rewards to take an icon from");
   auto* rewards = engine::Assets::Get<Game::RewardsConfig>("TestRewards");
   ASSERT_NE(rewards, nullptr);
   EXPECT_EQ(rewards->GetRewardIcon(RewardType::GOLD), engine::Assets::Get<engine::Sprite>("TestIconGold"));

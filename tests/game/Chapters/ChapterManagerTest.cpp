@@ -93,6 +93,9 @@ class ChapterManagerTest : public GameTest::Fixture {
 };
 
 TEST_F(ChapterManagerTest, AChapterRunsItsFixedAndWeightedRandomDaysThenWinsPastTheLastDay) {
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no sound manager for the end");
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no haptics manager for the end");
+  h.ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': FinishDay is ignored outside campaign gameplay");
   Start(0);
   Listen();
   EnterGameplay();
@@ -163,6 +166,7 @@ TEST_F(ChapterManagerTest, FightsArePickedByTierAvoidingSeenAndLastFightsWithAnE
 }
 
 TEST_F(ChapterManagerTest, EqualTierThresholdsKeepTheFirst) {
+  h.ExpectLog(engine::LogLevel::Error, "ChapterManager on 'Managers': combat list '' names no enemies list; its fights do not grow");
   Start(1);
   EnterGameplay();
   fractions = {0.0f, 1.0f};
@@ -182,6 +186,8 @@ TEST_F(ChapterManagerTest, EqualTierThresholdsKeepTheFirst) {
 }
 
 TEST_F(ChapterManagerTest, ResumingTheLastDayWinsOnlyAfterItsFightIsWonInThisSession) {
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no sound manager for the end");
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no haptics manager for the end");
   Start(0);
   DataManager::SetInt(SaveKeys::runDay, 3);
   DataManager::SetInt(SaveKeys::runLastEvent, 0);
@@ -249,6 +255,8 @@ TEST_F(ChapterManagerTest, WhenEveryCandidateIsSeenTheAuthoredListsAreDrawnFromA
 }
 
 TEST_F(ChapterManagerTest, EmptyEventListsAreLoggedAndLeaveTheDayWithoutAnEvent) {
+  h.ExpectLog(engine::LogLevel::Error, "ChapterManager on 'Managers': day 0: event 0 is not in list 'TestEmptyChoices' of 0 events");
+  h.ExpectLog(engine::LogLevel::Error, "ChapterManager on 'Managers': day 1: the drawn list has no events to pick from; the day has no event");
   Start(2);
   Listen();
   EnterGameplay();
@@ -264,6 +272,8 @@ TEST_F(ChapterManagerTest, EmptyEventListsAreLoggedAndLeaveTheDayWithoutAnEvent)
 }
 
 TEST_F(ChapterManagerTest, JumpToDayClampsToTheChaptersDays) {
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no sound manager for the end");
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no haptics manager for the end");
   Start(0);
   EnterGameplay();
   chapters().JumpToDay(-7);
@@ -273,6 +283,7 @@ TEST_F(ChapterManagerTest, JumpToDayClampsToTheChaptersDays) {
 }
 
 TEST_F(ChapterManagerTest, FinishDayDoesNothingOutsideGameplayOrInTheArena) {
+  h.ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': FinishDay is ignored outside campaign gameplay");
   Start(0);
   Listen();
   chapters().FinishDay();  // MainMenu

@@ -134,6 +134,7 @@ TEST_F(DayEffectsTest, APassiveEventAppliesItsNonZeroFieldsInOrderTheMomentItBec
 }
 
 TEST_F(DayEffectsTest, AnEffectThatTakesTheLastHealthLosesTheLevelAndLeavesNoRunBehind) {
+  ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::MainPanel>: no such panel under the UI root 'UI'");
   // Max health -100% of 120 on a run bonus of 10 leaves a maximum of 10; a run bonus of 0 leaves 0.
   stats().ClearRun();
   effects().ExecuteEffects({{RewardType::MAXHP, -1.0f}});

@@ -141,6 +141,7 @@ TEST_F(DayLog, AFightEntryDuringALiveTutorialShowsTheTutorialsText) {
 }
 
 TEST_F(DayLog, ALethalPickEndsTheRunAndTheLogIsClearedOnceThePickIsOver) {
+  ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::MainPanel>: no such panel under the UI root 'UI'");
   EnterGameplay();
   ToNeutral();
   NextDay({0.0f}, {2});  // c3: option A takes all of the hero's max health

@@ -95,6 +95,7 @@ void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.what; }
 class CombatRewardCases : public CombatRewardsTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(CombatRewardCases, AWonFightPaysItsGoldAtOnceAndItsExperienceOverASecondWithThePerkBonuses) {
+  h.ExpectLog(engine::LogLevel::Warning, "CombatFinishParticles: the current level has no chapter; its 17 experience is not paid");
   const RewardCase& c = GetParam();
   Start(c.level, c.perks, c.day);
   const size_t soundsBefore = coinSounds();

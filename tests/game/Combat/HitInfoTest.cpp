@@ -150,6 +150,7 @@ TEST_F(HitInfoTest, ANumberTakenAgainAfterItsPoolTookItBackIsReturnedOnceAndHand
 }
 
 TEST_F(HitInfoTest, ASpawnerWithoutAFighterDisablesItselfWithOneWarning) {
+  h.ExpectLog(engine::LogLevel::Warning, "HitInfoSpawner 'HitInfo': no Health on its object or its parents; disabled");
   GameObject* o = Fighter("");
   auto* spawner = o->GetComponentInChildren<Game::HitInfoSpawner>();
   EXPECT_FALSE(spawner->enabled());

@@ -137,6 +137,10 @@ TEST_F(ConfigEditor, TheWindowWalksPublicSetFieldsDepthFirstAndStopsAtACycle) {
 }
 
 TEST_F(ConfigEditor, EditedTextsAreReadForTheFieldsKindIntoTheLiveAsset) {
+  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'count': '1.000' is not a whole number; the field is unchanged");
+  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'at': '1,x' is not a vector: 'x' is not a number; the field is unchanged");
+  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'on': 'maybe' is neither True nor False; the field is unchanged");
+  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'element': /element: unknown name 'Lava' (allowed: Fire, Water, Earth)");
   Open();
   EditorProbe& a = *engine::Assets::Get<EditorProbe>("ProbeA");
   struct Edit {

@@ -130,6 +130,12 @@ TEST_F(CurrencyTest, ClearingTheRunDeletesEveryRunKeyQuietlyAndKeepsThePermanent
 }
 
 TEST_F(CurrencyTest, AnUnlistedCurrencyHasNoBalanceAndIsNeverAdded) {
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddRunAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.TryPurchase: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.HasAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.GetAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.GetRunAmount: currency 'TestStranger' is not in the currency list; it has no balance");
   BuildManager();
   const CurrencyTypeConfig& stranger = Currency("TestStranger");
   manager().AddAmount(stranger, 50);
@@ -146,6 +152,9 @@ TEST_F(CurrencyTest, AnUnlistedCurrencyHasNoBalanceAndIsNeverAdded) {
 }
 
 TEST_F(CurrencyTest, WithAnEmptyListTheDefaultOperationsDoNothing) {
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddDefaultCurrency: the currency list has no default currency");
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddRunDefaultCurrency: the currency list has no default currency");
+  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.GetDefaultRunAmount: the currency list has no default currency");
   Build(R"({"name": "Currency", "components": [{"type": "CurrencyManager", "fields": {"_currenciesConfig": "NoCurrencies"}}]})");
   manager().AddDefaultCurrency(5);
   manager().AddRunDefaultCurrency(5);
@@ -183,6 +192,16 @@ TEST_F(CurrencyTest, ALabelShowsItsOwnCurrencyFromCreationOnAndIgnoresOthers) {
 }
 
 TEST_F(CurrencyTest, TheTestButtonAddsItsAmountAndTakesOnlyWholeNumbersInTheIntRange) {
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '12x' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: ' 5' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '5 ' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '+5' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '1.5' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '2147483648' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '99999999999' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: 'abc' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '-' is not a whole number in the int range; the amount stays 100");
   BuildManager();
   auto* button = BuildComponent<Game::TestCurrencyButton>(R"({"name": "Add", "components": [
     {"type": "RectTransform"}, {"type": "Button"},

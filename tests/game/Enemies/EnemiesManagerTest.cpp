@@ -123,6 +123,7 @@ TEST_F(EnemiesManagerTest, AtTheCombatCheckALivingEnemyGivesTheNextTurnAndAnAllD
 }
 
 TEST_F(EnemiesManagerTest, InTheArenaAWonFightStaysInCombatAndThePlacedWaveIsLeftAlone) {
+  h.ExpectLog(engine::LogLevel::Error, "ArenaModeManager on 'Managers': wave 0 has no enemies: no arena config is set");
   Make(0, kPlacedThree);
   EnterGameplay();
   Game::ArenaModeManager::instance->SetIsArenaMode(true);

@@ -54,6 +54,8 @@ void ExpectNear(const std::vector<float>& got, const std::vector<float>& want) {
 }
 
 TEST_F(ParallaxTest, PanelsScrollAndWrapOntoTheirGrid) {
+  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
   Enter(GameState::MainMenu);
   struct Case {
     float seconds;  // one frame of this length
@@ -74,6 +76,8 @@ TEST_F(ParallaxTest, PanelsScrollAndWrapOntoTheirGrid) {
 }
 
 TEST_F(ParallaxTest, LayersWithoutTwoDistinctPanelsAreSkippedWithAWarning) {
+  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
   EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "layer 1 needs at least two panels"), 1);
   EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "layer 2 has its first two panels at one place"), 1);
   Enter(GameState::MainMenu);
@@ -84,6 +88,8 @@ TEST_F(ParallaxTest, LayersWithoutTwoDistinctPanelsAreSkippedWithAWarning) {
 }
 
 TEST_F(ParallaxTest, TheScrollFollowsTheLocationsRuleInGameplayAndRunsAtOneInTheMainMenu) {
+  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
   struct Case {
     const char* moment;
     std::function<void()> enter;

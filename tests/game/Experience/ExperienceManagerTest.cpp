@@ -95,6 +95,9 @@ TEST_F(ExperienceManagerTest, ClearingTheRunAnnouncesZeroThenLevelZeroAndSavesBo
 }
 
 TEST_F(ExperienceManagerTest, AStoredLevelOutsideTheTableIsBroughtIntoIt) {
+  h.ExpectLog(engine::LogLevel::Warning, "ExperienceManager: saved level 4 is outside 0..3 of 'TestExperience'; level 3 is used");
+  h.ExpectLog(engine::LogLevel::Warning, "ExperienceManager: saved level -2 is outside 0..3 of 'TestExperience'; level 0 is used");
+  h.ExpectLog(engine::LogLevel::Warning, "ExperienceManager: saved level 1 is outside 0..0 of 'EmptyExperience'; level 0 is used");
   struct Case {
     std::string config;
     int stored, loaded;

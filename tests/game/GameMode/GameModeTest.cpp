@@ -77,6 +77,13 @@ TEST_F(GameModeTest, EveryModeAndArenaFlagSetIsAnnouncedAlsoWhenUnchanged) {
   EXPECT_TRUE(arena().IsArenaMode());
 }
 
+// The mode machine runs in worlds without a UI (a fight on its own): the panel step is skipped quietly.
+TEST_F(GameModeTest, WithoutAMenuAModeChangeSkipsTheAdventurePanelSilently) {
+  for (GameMode m : {GameMode::Story, GameMode::Combat}) mode().ChangeGameMode(m);
+  EXPECT_EQ(mode().currentGameMode(), GameMode::Combat);
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning), 0) << h.LogText();
+}
+
 TEST_F(GameModeTest, WithoutAnArenaManagerEnteringGameplayFailsWithAMissingReference) {
   engine::Object::Destroy(ArenaModeManager::instance.get());
   h.Step();

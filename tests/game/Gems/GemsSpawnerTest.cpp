@@ -50,6 +50,7 @@ struct GravityCase {
 class Gravity : public GemsSpawnerTest, public ::testing::WithParamInterface<GravityCase> {};
 
 TEST_P(Gravity, GemsSinkInOrderAndHolesStopThemEachGemMakingOneFallToItsFinalCell) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (0, 1)");
   const GravityCase& c = GetParam();
   BuildAuthoredBoard(c.before);
   h.Step();  // pre-placed gems are in their cells
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GemsSpawnerTest, TheRefillDropsNewGemsIntoEmptyCellsOnlyFromAboveTheirCells) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (2, 1)");
   BuildAuthoredBoard({"_x.", "A__"});
   h.Step();
   spawner().RefillBoard(false);
@@ -215,6 +217,8 @@ class EmptyGemList : public BoardTest::World {
 };
 
 TEST_F(EmptyGemList, LogsAnErrorAndFillsNothing) {
+  h.ExpectLog(engine::LogLevel::Error, "GemsSpawner on 'Gems': GemsConfig 'BoardTestNoGems' lists no gems; the board is not filled");
+  h.ExpectLog(engine::LogLevel::Error, "GemsSpawner on 'Gems': GemsConfig 'BoardTestNoGems' lists no gems to draw from");
   BuildGeneratedBoard();
   h.Step();
   GameStateManager::instance->ChangeState(GameState::Gameplay);

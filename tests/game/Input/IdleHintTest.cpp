@@ -46,6 +46,7 @@ const Rows kOneGroup{"A_BA",
                      "CxA."};
 
 TEST_F(IdleHintTest, AfterTheIdleTimeTheWholeEightConnectedGroupPulses) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
   Start(kOneGroup);
   h.StepSeconds(0.5f, kFrame);
   EXPECT_FALSE(hint->isHinting());
@@ -70,6 +71,7 @@ TEST_F(IdleHintTest, ABoardWithoutNeighboursOfOneTypeShowsNothing) {
 }
 
 TEST_F(IdleHintTest, APressRewindsThePulseAndRestartsTheIdleCount) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
   Start(kOneGroup);
   h.StepSeconds(1.3f, kFrame);
   ASSERT_TRUE(hint->isHinting());
@@ -87,6 +89,7 @@ TEST_F(IdleHintTest, APressRewindsThePulseAndRestartsTheIdleCount) {
 }
 
 TEST_F(IdleHintTest, PressingAHintedGemPicksItUpFromScaleOneAndTheOthersReturnToOne) {
+  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
   Start(kOneGroup);
   h.StepSeconds(1.3f, kFrame);
   ASSERT_TRUE(hint->isHinting());

@@ -114,6 +114,7 @@ TEST_F(FinishLevelTest, AWinStoresTheNextLevelAndResetsTheLongestDayBeforeGameOv
 }
 
 TEST_F(FinishLevelTest, WithoutAHeroTheLoseTestIsFalseAndLogged) {
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': there is no hero to test for defeat");
   Fight(2);
   engine::Object::Destroy(hero);
   h.Step();
@@ -126,6 +127,7 @@ TEST_F(FinishLevelTest, WithoutAHeroTheLoseTestIsFalseAndLogged) {
 }
 
 TEST_F(FinishLevelTest, WithoutAChapterManagerTheWinTestIsFalseAndLogged) {
+  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': there is no chapter manager to test for victory");
   Fight(2);
   engine::Object::Destroy(&chapters());
   h.Step();

@@ -194,6 +194,8 @@ TEST_F(LevelManagerTest, AForcedLevelStartsInsteadOfTheSavedOneWithoutAStateChan
 }
 
 TEST_F(LevelManagerTest, AListWithoutLevelsOrWithTheLoopIndexOutOfRangeIsReportedAndRefused) {
+  h.ExpectLog(engine::LogLevel::Error, "LevelsListConfig 'Broken': it has no levels");
+  h.ExpectLog(engine::LogLevel::Error, "LevelManager on 'Levels': the first level load is refused: no level list is set");
   Game::LevelsListConfig list;
   list.SetName("Broken");
   EXPECT_NE(list.Problem(), "");

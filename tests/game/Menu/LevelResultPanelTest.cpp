@@ -69,6 +69,7 @@ const Game::CurrencyTypeConfig* LevelResultPanelTest::DefaultCoins() {
 }
 
 TEST_F(LevelResultPanelTest, ContinueBanksTheRunsCoinsStepByStepThenLeavesThroughThePanelsLevelStep) {
+  ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::MainPanel>: no such panel under the UI root 'UI'");
   struct Case {
     const char* name;
     bool won;
@@ -117,6 +118,7 @@ TEST_F(LevelResultPanelTest, ContinueBanksTheRunsCoinsStepByStepThenLeavesThroug
 }
 
 TEST_F(LevelResultPanelTest, EveryFrameOfTheCountUpKeepsTheCoinsTotalAndTheStepsAddUpToTheReward) {
+  ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::MainPanel>: no such panel under the UI root 'UI'");
   LevelResultPanel* panel = End(true, 45);
   ContinueOf(panel).onClick.Raise();
   int last = permanent();
@@ -133,6 +135,7 @@ TEST_F(LevelResultPanelTest, EveryFrameOfTheCountUpKeepsTheCoinsTotalAndTheSteps
 }
 
 TEST_F(LevelResultPanelTest, HidingThePanelMidCountUpBanksTheRestAtOnceAndCancelsItsFinish) {
+  ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::MainPanel>: no such panel under the UI root 'UI'");
   LevelResultPanel* panel = End(true, 40);
   ContinueOf(panel).onClick.Raise();
   h().StepSeconds(0.3f);

@@ -76,6 +76,7 @@ TEST_F(MenuTest, ShowingOverOthersAndHidingLeaveTheOtherPanelsAlone) {
 }
 
 TEST_F(MenuTest, GetPanelFindsHiddenAndNestedPanelsAndAMissingOneLogsAndGivesNull) {
+  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<(anonymous namespace)::MenuTest_GetPanelFindsHiddenAndNestedPanelsAndAMissingOneLogsAndGivesNull_Test::TestBody()::Missing>: no such panel under the UI root 'UI'");
   Panel(0)->SetEnabled(false, false);
   EXPECT_EQ(MenuManager::GetPanel<GamePanel>(), Panel(0));
   EXPECT_EQ(MenuManager::GetPanel<BasePanel>(), Panel(0));
@@ -137,6 +138,7 @@ TEST_F(MenuTest, TheRestartButtonOnlyLogs) {
 using MenuBeforeItsFirstFrame = GameTest::Fixture;
 
 TEST_F(MenuBeforeItsFirstFrame, ExclusiveShowingHidesNothingButStillShows) {
+  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.DisableAllMenus: no canvas before the menu manager's first frame; no panel was hidden");
   Build(kUi);
   auto* adventure = MenuManager::GetPanel<AdventurePanel>();
   adventure->SetEnabled(true, true);

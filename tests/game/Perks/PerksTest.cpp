@@ -76,6 +76,7 @@ TEST_F(PerksTest, TheOwnedPositionsAreSavedInOrderAfterEveryChange) {
 }
 
 TEST_F(PerksTest, ARecordNotInTheListIsNotTaken) {
+  h.ExpectLog(engine::LogLevel::Error, "PerkManager.AddPerk: perk 'perk_c' is not in 'TestPerks'; it is not taken");
   Build(kPerks);
   PerkConfig stranger = Perk(2);
   perks().AddPerk(stranger);
@@ -85,6 +86,16 @@ TEST_F(PerksTest, ARecordNotInTheListIsNotTaken) {
 }
 
 TEST_F(PerksTest, LoadingTakesTheSavedPerksBackAndSkipsDamagedEntries) {
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry 'x' in \"2;x;1\" is not a number; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '' in \"1;;2\" is not a number; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk 9 in \"9\" is outside 'TestPerks' of 8 perks; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk -1 in \"-1;4\" is outside 'TestPerks' of 8 perks; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '' in \"3;\" is not a number; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '99999999999' in \"99999999999\" is not a number; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '1.5' in \"1.5\" is not a number; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perks \"3;0;3;3;0\" list 3, 3, 0 more than once; the repeats are skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry 'x' in \"2;x;2\" is not a number; skipped");
+  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perks \"2;x;2\" list 2 more than once; the repeats are skipped");
   struct Case {
     std::string saved;
     std::vector<int> owned;

@@ -36,6 +36,8 @@ class PlayableCharactersManagerTest : public GameTest::Fixture {
 };
 
 TEST_F(PlayableCharactersManagerTest, CreationSelectsTheSavedHeroWritesTheKeyBackAndAnnouncesIt) {
+  h.ExpectLog(engine::LogLevel::Warning, "PlayableCharactersManager: saved hero index 3 is outside the roster 'TestHeroes' of 3 heroes; selecting the first hero");
+  h.ExpectLog(engine::LogLevel::Warning, "PlayableCharactersManager: saved hero index -1 is outside the roster 'TestHeroes' of 3 heroes; selecting the first hero");
   struct Case {
     int saved;        // -100: no key
     int selected;
@@ -80,6 +82,9 @@ TEST_F(PlayableCharactersManagerTest, HeroesWithEqualValuesAreToldApartByIdentit
 }
 
 TEST_F(PlayableCharactersManagerTest, AForeignRecordOrAnIndexOutsideTheRosterChangesNothing) {
+  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager.SetCurrentCharacter: hero 'Knight' is not in the roster 'TestHeroes'; the selection is unchanged");
+  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager.SetCurrentCharacter: hero index 3 is outside the roster 'TestHeroes' of 3 heroes; the selection is unchanged");
+  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager.SetCurrentCharacter: hero index -1 is outside the roster 'TestHeroes' of 3 heroes; the selection is unchanged");
   Build(kRoster);
   roster().SetCurrentCharacter(1);
   heard.clear();
@@ -95,6 +100,7 @@ TEST_F(PlayableCharactersManagerTest, AForeignRecordOrAnIndexOutsideTheRosterCha
 }
 
 TEST_F(PlayableCharactersManagerTest, AnEmptyRosterSelectsNoHero) {
+  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager: the roster 'NoHeroes' has no heroes; no hero is selected");
   Build(R"({"name": "Roster", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "NoHeroes"}}]})");
   EXPECT_EQ(roster().CurrentCharacter(), nullptr);
   EXPECT_EQ(roster().CurrentCharacterID(), -1);

@@ -90,6 +90,7 @@ TEST_F(SaveRunTest, APassiveDayResumedBeforeItsEffectsWereRecordedIsAppliedAgain
 }
 
 TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonusesButKeepsTheOverwrittenOnes) {
+  ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::MainPanel>: no such panel under the UI root 'UI'");
   EnterGameplay();
   ToBoss();
   stats().UpgradeDamage(false, 3);
@@ -120,6 +121,10 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
 }
 
 TEST_F(SaveRunTest, SavedIndicesThatDoNotFitTheChapterStartAFreshRun) {
+  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved day 9 is not a day of the chapter; the saved run is dropped and a fresh run starts");
+  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved event (list 0, event 5) of day 1 is not in the chapter; the saved run is dropped and a fresh run starts");
+  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved event (list 7, event 1) of day 1 is not in the chapter; the saved run is dropped and a fresh run starts");
+  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved option 2 of day 1 is neither A (0) nor B (1); the saved run is dropped and a fresh run starts");
   struct Case {
     const char* name;
     std::function<void()> tamper;

@@ -270,6 +270,7 @@ TEST_F(ScoreManagerTest, EachShotTakesAPointAndShrinksTheFigureAStepButNeverBelo
 }
 
 TEST_F(ScoreManagerTest, WithoutAHeroTheGemsAreScoredWithoutFlightsAndTheTurnGoesOn) {
+  h.ExpectLog(engine::LogLevel::Warning, "ScoreManager: no hero; the scored gems do not fly");
   engine::Object::Destroy(hero->gameObject());
   h.Step();
   MakeLink("Attack", 3);

@@ -105,6 +105,7 @@ TEST_F(SoundTest, WithoutStoredKeysTheAssetsValuesAreUsedAndStored) {
 }
 
 TEST_F(SoundTest, AMusicManagerWithoutAnAudioSourceLogsOnceAndPlaysNothing) {
+  h.ExpectLog(engine::LogLevel::Error, "MusicManager on 'Mute': the object has no AudioSource, so no music can play");
   Build(R"({"name": "Mute", "components": [
     {"type": "MusicManager", "fields": {"_soundConfig": "TestSounds", "_settingsConfig": "TestSettings"}}]})");
   settings().SetMusicEnabled(true);

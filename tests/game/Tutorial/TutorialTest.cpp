@@ -131,6 +131,7 @@ TEST_F(Tutorials, AStepAdvancesItsOwnTutorialEvenWhenAnotherIsCurrent) {
 }
 
 TEST_F(Tutorials, AMinimumLinkBelowOneIsUsedAsOneWithAWarning) {
+  h.ExpectLog(engine::LogLevel::Warning, "MinGemsToPickUpTutorialStep on 'MinGems0': minGems 0 is below 1; 1 is used");
   BuildTutorial({MinGems(0), Click("Wait", 0)});
   Enter(GameState::Gameplay);
   EXPECT_EQ(MinLink(), 1);
@@ -179,7 +180,9 @@ TEST(TutorialJump, TheStartUpJumpsIntoGameplayOnlyAfterTheLevelLoadAndOnlyForATu
     place(R"({"name": "Managers", "components": [{"type": "GameStateManager"}, {"type": "GameModeManager"},
       {"type": "ArenaModeManager"}, {"type": "TutorialJump"}]})");
     place(R"({"name": "UI", "components": [{"type": "Canvas"}, {"type": "MenuManager"}], "children": [
-      {"name": "GamePanel", "active": false, "components": [{"type": "GamePanel"}]},
+      {"name": "GamePanel", "active": false, "components": [{"type": "GamePanel",
+        "fields": {"_settingsButton": {"object": "settings"}}}], "children": [
+        {"name": "Settings", "id": "settings", "components": [{"type": "Button"}]}]},
       {"name": "AdventurePanel", "active": false, "components": [{"type": "AdventurePanel"}]}]})");
     place(std::string(R"({"name": "Levels", "components": [{"type": "LevelManager", "fields": {"_levelsListConfig": ")") +
           c.levels + R"("}}]})");

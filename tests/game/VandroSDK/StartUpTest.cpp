@@ -78,6 +78,8 @@ TEST(StartUpTable, TheCrashPlatformTakesItsAppOnlyWhenEveryDependencyIsThere) {
   for (DependencyStatus status : {DependencyStatus::Available, DependencyStatus::Missing, DependencyStatus::UpdateRequired}) {
     SCOPED_TRACE(engine::ToString(status));
     engine::testing::Harness run;
+    run.ExpectLog(engine::LogLevel::Error, "CrashPlatformInitialise: could not resolve all of the crash platform's dependencies: Missing");
+    run.ExpectLog(engine::LogLevel::Error, "CrashPlatformInitialise: could not resolve all of the crash platform's dependencies: UpdateRequired");
     CrashPlatform::Get().SetDependencyStatus(status);
     auto* start = run.Create("StartUp")->AddComponent<CrashPlatformInitialise>();
     run.Step();

@@ -15,6 +15,7 @@ using engine::testing::Harness;
 
 TEST(HeadlessBackend, RunsFramesOfTheRequestedScreenWithInjectedInput) {
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "the headless backend draws no pixels");
   HeadlessBackend backend;
   BackendOptions options;
   options.width = 720;

@@ -12,6 +12,7 @@ using engine::testing::Harness;
 TEST(SdlAudioBackend, PlaysStopsAndNeverReusesVoiceHandles) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that consumes samples without hardware
   Harness h;
+  h.ExpectLog(engine::LogLevel::Error, "Play of unknown clip handle 12345");
   std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Open();
   ASSERT_NE(audio, nullptr) << h.LogText();
 

@@ -1,11 +1,13 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "engine/core/Scene.h"
@@ -49,6 +51,23 @@ std::string Describe(Rgba p) { return fmt::format("({}, {}, {})", p.r, p.g, p.b)
 
 std::string OutputPath(const char* name) { return (std::filesystem::path(GQ_BUILD_DIR) / name).string(); }
 
+// The shipped content without the game's assets, whose types an engine-only test does not know: a
+// folder of links to the shipped files, one per test process (the caller removes it).
+std::filesystem::path EngineContent() {
+  namespace fs = std::filesystem;
+  const fs::path shipped = GQ_CONTENT_DIR;
+  const fs::path root = fs::path(GQ_BUILD_DIR) / ("engine-content-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = entry.path().lexically_relative(shipped);
+    if (relative.string().starts_with("assets/game/")) continue;
+    fs::create_directories((root / relative).parent_path());
+    fs::create_symlink(entry.path(), root / relative);
+  }
+  return root;
+}
+
 struct SdlScreens : ::testing::Test {
   Harness h;
   SdlBackend backend{SdlBackend::Mode::Offscreen};
@@ -60,13 +79,15 @@ struct SdlScreens : ::testing::Test {
   void TearDown() override {
     RenderSystem::Get().SetBackend(nullptr);
     if (!previousRoot_.empty()) Content::SetRoot(previousRoot_);
+    if (!engineContent_.empty()) std::filesystem::remove_all(engineContent_);
   }
 
   // Places the shipped demo scene in the harness's scene (the content root stays on the shipped
-  // content until the test ends) and plays 10 frames of it.
+  // content, less the game's assets, until the test ends) and plays 10 frames of it.
   ::testing::AssertionResult PlaceDemoScene() {
     previousRoot_ = Content::root();
-    Content::SetRoot(GQ_CONTENT_DIR);
+    engineContent_ = EngineContent();
+    Content::SetRoot(engineContent_);
     std::vector<std::unique_ptr<GameObject>> roots;
     if (!ReadSceneFile("EngineDemo", roots)) return ::testing::AssertionFailure() << h.LogText();
     for (auto& root : roots) GameObject::Place(std::move(root), nullptr, h.scene());
@@ -85,6 +106,7 @@ struct SdlScreens : ::testing::Test {
 
  private:
   std::filesystem::path previousRoot_;
+  std::filesystem::path engineContent_;
 };
 
 }  // namespace
@@ -265,6 +287,7 @@ TEST(SdlWindow, OpensPollsAndPresentsWithoutADisplay) {
   // The dummy video driver stands in for a display: the window path runs in CI without X.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   Harness h;
+  h.ExpectLog(engine::LogLevel::Warning, "SDL backend: no hardware renderer");
   SdlBackend backend(SdlBackend::Mode::Window);
   BackendOptions options;
   options.width = 300;
