@@ -1,7 +1,8 @@
 // A run grows: the scripted player wins fights of the shipped campaign, their gold reaches the run
 // balance and their experience the bar, the level-up popup offers perk cards, a card pressed
 // through the pointer takes its perk, and the perk changes the next fight's numbers. Screenshots
-// of the experience bar and of the popup, drawn by the SDL backend offscreen.
+// of the experience bar and of the popup, drawn by the SDL backend offscreen; the owned perks
+// opened from the game panel's button and closed again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 
 #include "engine/core/Find.h"
 #include "engine/input/Input.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Chapters/Managers/ChapterManager.h"
@@ -22,6 +25,7 @@
 #include "game/Experience/Views/LevelUpPanel.h"
 #include "game/Perks/Config/PerkConfig.h"
 #include "game/Perks/Managers/PerkManager.h"
+#include "game/Perks/Views/OwnedPerksPanel.h"
 #include "game/Perks/Views/PerkPickButton.h"
 #include "game/Player/Managers/PlayerStatsManager.h"
 #include "game/Player/Views/PlayerStatDamageLabel.h"
@@ -166,6 +170,53 @@ TEST_F(RunProgress, TheGameShowsTheExperienceBarAndTheLevelUpPopupWithItsCards) 
   const engine::Rect body = e2e::FindActive("Body")->GetComponent<engine::RectTransform>()->screenRect();
   EXPECT_EQ(e2e::PixelAt(shot.get(), {body.x + body.width * 0.03f, body.y + body.height * 0.03f}), (e2e::Rgb{0x2E, 0x35, 0x50}));
   EXPECT_GT(e2e::ColourCount(shot.get(), 8), 20u);
+}
+
+TEST_F(RunProgress, TheOwnedPerksOpenFromTheGamePanelAsCardsThatCannotBeTakenAgainAndClose) {
+  ASSERT_TRUE(e2e::PlayToFightDay(h));
+  ASSERT_TRUE(WinThisFight());
+  for (int fight = 0; fight < 2 && !Popup().IsOpen(); ++fight) ASSERT_TRUE(WinNextFight());
+  ASSERT_TRUE(Popup().IsOpen());
+  ASSERT_TRUE(e2e::TapButton(h, "CardButton"));
+  ASSERT_EQ(Game::PerkManager::instance->perksOwned.size(), 1u);
+  const Game::PerkConfig& owned = *Game::PerkManager::instance->perksOwned[0];
+  auto& panel = *e2e::Find<Game::OwnedPerksPanel>("OwnedPerksPanel");
+  EXPECT_FALSE(panel.gameObject()->activeSelf()) << "hidden until asked for";
+
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
+  h.StepSeconds(0.3f);
+  {
+    e2e::Image map = screen.Shoot("run_owned_perks_button.png");
+    ASSERT_TRUE(map);
+    const engine::Vector2 star = e2e::CentreOf(*e2e::FindActive("OwnedPerksButton"));
+    EXPECT_EQ(e2e::PixelAt(map.get(), star), (e2e::Rgb{0xF5, 0xC5, 0x42})) << "the opener's gold star";
+    EXPECT_EQ(e2e::PixelAt(map.get(), star + engine::Vector2{-12, 12}), (e2e::Rgb{0x2E, 0x35, 0x50})) << "on its plate";
+  }
+  ASSERT_TRUE(e2e::TapButton(h, "OwnedPerksButton"));
+  ASSERT_TRUE(panel.gameObject()->activeInHierarchy());
+  h.StepSeconds(0.3f);
+  e2e::Image shot = screen.Shoot("run_owned_perks.png");
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(panel.buttons().size(), 1u);
+  Game::PerkPickButton& card = *panel.buttons()[0];
+  EXPECT_EQ(card.perk(), &owned);
+  EXPECT_EQ(card.transform()->Find("Name")->gameObject()->GetComponent<engine::Text>()->text, engine::Localization::Get().Translate(owned.name));
+  const engine::Rect r = card.GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_EQ(e2e::PixelAt(shot.get(), {r.x + r.width * 0.08f, r.y + r.height * 0.5f}), (e2e::Rgb{0x2D, 0x34, 0x4F})) << "the card, dimmed: it cannot be taken";
+  const engine::Rect body = e2e::FindActive("OwnedPerksBody")->GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_EQ(e2e::PixelAt(shot.get(), {body.x + body.width * 0.03f, body.y + body.height * 0.5f}), (e2e::Rgb{0x2E, 0x35, 0x50}));
+  const engine::Vector2 close = e2e::CentreOf(*e2e::FindActive("OwnedPerksCloseButton"));
+  EXPECT_EQ(e2e::PixelAt(shot.get(), close), (e2e::Rgb{0xFF, 0xFF, 0xFF})) << "the close button's cross";
+
+  // A tap on an owned card takes nothing; the close button hides the panel and the map is back.
+  TapCard(card);
+  EXPECT_EQ(Game::PerkManager::instance->perksOwned.size(), 1u);
+  EXPECT_TRUE(panel.gameObject()->activeSelf());
+  ASSERT_TRUE(e2e::TapButton(h, "OwnedPerksCloseButton"));
+  EXPECT_FALSE(panel.gameObject()->activeSelf());
+  EXPECT_TRUE(h.RunUntil([] { return e2e::Tappable("NextDayButton") || e2e::Tappable("FightButton"); }, 120));
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
 }  // namespace
