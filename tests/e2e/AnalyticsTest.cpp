@@ -1,5 +1,6 @@
-// What analytics hears of a player's session: the shipped game started, a run begun from the
-// menu, its days and a lost fight, written one event a line to the analytics file.
+// What analytics hears of a player's session, written one event a line to the analytics file: the
+// shipped game started, a run begun from the menu, its days and a lost fight; and an arena wave
+// started from the arena tab and won.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "game/Health/Health.h"
 #include "game/Player/Managers/PlayerManager.h"
 #include "game/Player/Player.h"
+#include "tests/e2e/ArenaPlayer.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/ShippedGame.h"
 
@@ -26,10 +28,19 @@ std::vector<std::string> Lines(const fs::path& file) {
   return lines;
 }
 
-TEST(AnalyticsSession, ALostCampaignFightLeavesItsStartDaysAndFailInTheAnalyticsFile) {
-  std::string pattern = (fs::temp_directory_path() / "gemroad-analytics-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+// A data folder of its own for the analytics file, removed afterwards.
+class AnalyticsSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "gemroad-analytics-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(AnalyticsSession, ALostCampaignFightLeavesItsStartDaysAndFailInTheAnalyticsFile) {
   engine::testing::Harness h;
   engine::Analytics::Get().SetDataDirectory(dir);
   ASSERT_TRUE(e2e::BootToMainMenu(h));
@@ -50,7 +61,21 @@ TEST(AnalyticsSession, ALostCampaignFightLeavesItsStartDaysAndFailInTheAnalytics
     EXPECT_EQ(lines[i], R"({"type":"design","name":"Chapter_0:)" + std::to_string(i - 2) + R"("})") << "day " << i - 2;
   }
   EXPECT_EQ(lines.back(), R"({"type":"progression","status":"Fail","progression":["Chapter_0","0"]})");
-  fs::remove_all(dir);
+}
+
+TEST_F(AnalyticsSession, AWonArenaWaveLeavesItsStartAndCompleteInTheAnalyticsFile) {
+  engine::testing::Harness h;
+  engine::Analytics::Get().SetDataDirectory(dir);
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(e2e::StartArenaWave(h));
+  ASSERT_TRUE(e2e::PlayArenaWave(h));
+  ASSERT_EQ(Game::GameStateManager::instance->currentGameResult(), Game::GameResult::Success) << h.LogText();
+
+  EXPECT_EQ(Lines(dir / engine::Analytics::kFileName), (std::vector<std::string>{
+      R"({"type":"progression","status":"Start","progression":["Arena_0"]})",
+      R"({"type":"progression","status":"Complete","progression":["Arena_0","Arena_0"]})",
+  })) << "the wave's name twice, read before the ladder moves on";
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 // of an arena fight.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Find.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/CameraImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,7 +25,9 @@
 #include "game/Menu/Managers/MenuManager.h"
 #include "game/Player/Managers/PlayerManager.h"
 #include "game/Player/Player.h"
+#include "tests/e2e/ArenaPlayer.h"
 #include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/SavedProfile.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Taps.h"
@@ -39,53 +38,17 @@ using Game::ArenaModeManager;
 using Game::GameState;
 using Game::TurnStep;
 
-// A data folder of its own, removed afterwards.
-class TempDir {
- public:
-  TempDir() : path_(std::filesystem::temp_directory_path() / ("gemroad_arena_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::filesystem::path store() const { return path_ / "prefs.db"; }
-
- private:
-  std::filesystem::path path_;
-};
-
 int Coins() { return Game::CurrencyManager::instance->GetAmount(*Game::CurrencyManager::instance->DefaultCurrency()); }
-Game::Health& HeroHealth() {
-  return *Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>();
-}
-bool FightOver() { return Game::GameStateManager::instance->currentGameState() != GameState::Gameplay; }
-bool InArenaFight() {
-  return ArenaModeManager::instance->IsArenaMode() && e2e::At(TurnStep::PlayerInput) && e2e::BoardFull() &&
-         !Game::EnemiesManager::instance->enemies.empty();
-}
+using e2e::InArenaFight;
 std::string Text(const std::string& object) {
   engine::GameObject* o = e2e::FindActive(object);
   return o ? o->GetComponent<engine::Text>()->text : "<not shown>";
 }
 
-// One turn: the longest attack link found, dragged and released, and the turn played out.
-::testing::AssertionResult PlayTurn(engine::testing::Harness& h) {
-  e2e::Path link = e2e::FindLink(6, [](const Game::GemTypeConfig& t) { return t.name() != "GemHeal" && t.name() != "GemDefence"; });
-  if (link.empty()) link = e2e::FindLink(6);
-  if (link.empty()) return ::testing::AssertionFailure() << "no link on the board";
-  e2e::DragAlong(h, link);
-  e2e::Release(link);
-  h.Step();
-  if (!h.RunUntil([] { return FightOver() || (e2e::At(TurnStep::PlayerInput) && e2e::BoardFull()); }, 60 * 60)) {
-    return ::testing::AssertionFailure() << "the turn never ended\n" << h.LogText();
-  }
-  return ::testing::AssertionSuccess();
-}
-
 TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAfterARestart) {
-  TempDir data;
+  e2e::SavedProfile profile("arena");
   {
-    engine::testing::Harness h;
-    engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenFile(data.store()));
+    engine::testing::Harness& h = profile.Start();
     ASSERT_TRUE(e2e::BootToMainMenu(h));
     ASSERT_EQ(ArenaModeManager::instance->WaveID(), 0);
     const int coinsBefore = Coins();
@@ -101,7 +64,7 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
     ASSERT_TRUE(h.RunUntil(InArenaFight, 600)) << h.LogText();
     EXPECT_EQ(Game::EnemiesManager::instance->waveID(), 0);
     EXPECT_EQ(Text("ArenaWaveCounter"), "1/5");
-    for (int turn = 0; turn < 40 && !FightOver(); ++turn) ASSERT_TRUE(PlayTurn(h));
+    ASSERT_TRUE(e2e::PlayArenaWave(h));
     ASSERT_EQ(Game::GameStateManager::instance->currentGameResult(), Game::GameResult::Success) << h.LogText();
 
     // The victory panel counts the wave's 20 coins in; they are in the balance at once.
@@ -120,8 +83,8 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
     ASSERT_TRUE(e2e::TapButton(h, "ArenaNextButton", 240));
     ASSERT_TRUE(h.RunUntil(InArenaFight, 600)) << h.LogText();
     EXPECT_EQ(Game::EnemiesManager::instance->enemies.size(), 2u) << "wave 2: two slimes";
-    HeroHealth().SetCurrentHealth(1);
-    for (int turn = 0; turn < 5 && !FightOver(); ++turn) ASSERT_TRUE(PlayTurn(h));
+    e2e::HeroHealth().SetCurrentHealth(1);
+    for (int turn = 0; turn < 5 && !e2e::ArenaFightOver(); ++turn) ASSERT_TRUE(e2e::PlayArenaTurn(h));
     ASSERT_EQ(Game::GameStateManager::instance->currentGameResult(), Game::GameResult::Failure) << h.LogText();
     ASSERT_TRUE(Game::MenuManager::GetPanel<Game::FailArenaPanel>()->IsEnabled());
     EXPECT_EQ(Coins(), coinsBefore + 20) << "a defeat pays nothing";
@@ -137,8 +100,7 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
     EXPECT_EQ(h.errors(), 0) << h.LogText();
   }
   {
-    engine::testing::Harness h;
-    engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenFile(data.store()));
+    engine::testing::Harness& h = profile.Start();
     ASSERT_TRUE(e2e::BootToMainMenu(h));
     EXPECT_EQ(ArenaModeManager::instance->WaveID(), 1) << "the lost wave is the one to fight";
     ASSERT_TRUE(e2e::TapButton(h, "ArenaTab"));

@@ -11,8 +11,6 @@
 #include "game/Utils/DataManager.h"
 #include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Taps.h"
-#include "tests/e2e/Ui.h"
-#include "tests/e2e/Taps.h"
 
 namespace {
 

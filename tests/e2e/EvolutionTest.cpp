@@ -16,8 +16,6 @@
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Taps.h"
-#include "tests/e2e/Ui.h"
-#include "tests/e2e/Taps.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,16 +174,20 @@ inline bool FightOver() {
 inline bool IsAttack(const Game::GemTypeConfig& type) { return type.name() != "GemHeal" && type.name() != "GemDefence"; }
 
 // One turn of the scripted player: it picks the first perk of a level-up that is offered;
-// otherwise at the input step on a resting board it links the longest
-// attack group it finds (a heal group when the hero is low), and the turn plays out until the
-// next input step or the fight's end. False when the turn did not come round again.
-inline bool PlayTurn(engine::testing::Harness& h) {
+// otherwise at the input step on a resting board it links the longest attack group it finds (a
+// heal group when the hero is low; with `linked`, first a group of a gem kind not in it, which it
+// then adds), and the turn plays out until the next input step or the fight's end. False when the
+// turn did not come round again.
+inline bool PlayTurn(engine::testing::Harness& h, std::set<std::string>* linked = nullptr) {
   if (Tappable("CardButton")) return static_cast<bool>(TapButton(h, "CardButton"));  // a level-up's first perk
   const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
   Path link = low ? FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : Path{};
-  if (link.size() < 3) link = FindLink(6, IsAttack);
+  if (link.size() < 3) link.clear();
+  if (link.empty() && linked) link = FindLink(12, [&](auto& t) { return !linked->count(t.name()); });
+  if (link.empty()) link = FindLink(12, IsAttack);
   if (link.empty()) link = FindLink(6);
   if (link.empty()) return false;
+  if (linked) linked->insert(Board()(link[0])->content()->gemType->name());
   DragAlong(h, link);
   Release(link);
   h.Step();
@@ -191,9 +196,9 @@ inline bool PlayTurn(engine::testing::Harness& h) {
 }
 
 // Plays turns until the fight is over; false when a turn did not come round or `maxTurns` ran out.
-inline bool PlayFight(engine::testing::Harness& h, int maxTurns = 60) {
+inline bool PlayFight(engine::testing::Harness& h, int maxTurns = 60, std::set<std::string>* linked = nullptr) {
   for (int turn = 0; turn < maxTurns && !FightOver(); ++turn) {
-    if (!PlayTurn(h)) return false;
+    if (!PlayTurn(h, linked)) return false;
   }
   return FightOver();
 }

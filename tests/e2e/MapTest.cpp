@@ -101,13 +101,7 @@ TEST_F(Map, TheSecondLevelsTutorialTeachesLinkingAttackingDefendingAndHealingInO
     ASSERT_TRUE(shot) << IMG_GetError();
     // The prompt's text, white on its box, over a dimmed map.
     const engine::Rect box = e2e::FindActive("PromptBox")->GetComponent<engine::RectTransform>()->screenRect();
-    int white = 0;
-    for (float y = box.yMin(); y < box.yMax(); y += 2)
-      for (float x = box.xMin(); x < box.xMax(); x += 2) {
-        const e2e::Rgb p = e2e::PixelAt(shot.get(), {x, y});
-        white += p.r > 200 && p.g > 200 && p.b > 200;
-      }
-    EXPECT_GT(white, 150) << "the welcome text";
+    EXPECT_GT(e2e::CountIn(shot.get(), box, e2e::White), 150) << "the welcome text";
   }
 
   // The player reads on, plays the days to the first fight and starts it.

@@ -3,13 +3,9 @@
 // again over the same saves, and the run resumed from the start-up popup.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/Chapters/Config/DayEventConfig.h"
@@ -21,42 +17,32 @@
 #include "game/Saves/Views/RestoreRunPopup.h"
 #include "game/Utils/DataManager.h"
 #include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/SavedProfile.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
-#include "tests/e2e/Ui.h"
+#include "tests/e2e/Taps.h"
 
 namespace {
 
 using Game::GameState;
 
-// The shipped game over a profile kept in a temporary folder; Restart() quits and starts it again.
+// The shipped game over a profile kept in a temporary folder; Start() quits and starts it again.
 class Run : public ::testing::Test {
  protected:
-  Run() : dir_(std::filesystem::temp_directory_path() / ("gemroad-e2e-run-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir_);
-  }
-  ~Run() override {
-    h_.reset();
-    std::filesystem::remove_all(dir_);
-  }
   void SetUp() override { Start(); }
-  // Starts the game; `profile` first writes what the player's profile already holds.
-  void Start(const std::function<void()>& profile = nullptr) {
-    h_.reset();
-    h_ = std::make_unique<engine::testing::Harness>();
-    engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenFile(dir_ / "prefs.db"));
-    if (profile) profile();
-    ASSERT_TRUE(e2e::BootToMainMenu(*h_));
+  // Starts the game; `setUp` first writes what the player's profile already holds.
+  void Start(const std::function<void()>& setUp = nullptr) {
+    profile_.Start(setUp);
+    ASSERT_TRUE(e2e::BootToMainMenu(h()));
   }
-  engine::testing::Harness& h() { return *h_; }
+  engine::testing::Harness& h() { return profile_.h(); }
   static Game::ChapterManager& chapter() { return *Game::ChapterManager::instance; }
   static GameState state() { return Game::GameStateManager::instance->currentGameState(); }
   static Game::CurrencyManager& coins() { return *Game::CurrencyManager::instance; }
   static int permanentCoins() { return coins().GetAmount(*coins().DefaultCurrency()); }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::testing::Harness> h_;
+  e2e::SavedProfile profile_{"run"};
 };
 
 TEST_F(Run, AWonChapterShowsTheWinPanelWhoseContinueBanksTheRunsCoinsAndLoadsLevelTwo) {
@@ -94,7 +80,7 @@ TEST_F(Run, AWonChapterShowsTheWinPanelWhoseContinueBanksTheRunsCoinsAndLoadsLev
   EXPECT_EQ(colourOf("ContinueButton"), (e2e::Rgb{0xFF, 0xFF, 0xFF})) << "its arrow";
   EXPECT_EQ(colourOf("RewardCoin", -40), (e2e::Rgb{0xF5, 0xC5, 0x42})) << "the coin";
 
-  e2e::Tap(h(), *e2e::Find<engine::RectTransform>("ContinueButton")->gameObject());
+  ASSERT_TRUE(e2e::TapButton(h(), "ContinueButton"));
   ASSERT_TRUE(h().RunUntil([&] { return !panel->IsEnabled(); }, 60 * 5)) << h().LogText();
   ASSERT_TRUE(h().RunUntil([] { return !Game::LevelManager::instance->IsLoading() && state() == GameState::MainMenu; }));
   EXPECT_EQ(Game::LevelManager::instance->GetAbsoluteLevelID(), 1) << "level 2";
@@ -134,7 +120,7 @@ TEST_F(Run, ARunLeftMidChapterResumesFromThePopupAfterARestartOnTheSameDayWithTh
     EXPECT_EQ(colourOf("ResumeButton", -100), (e2e::Rgb{0x3C, 0xB3, 0x71})) << "the green resume button";
     EXPECT_EQ(colourOf("CancelButton", -100), (e2e::Rgb{0xD9, 0x48, 0x5F})) << "the red cancel button";
   }
-  e2e::Tap(h(), *e2e::Find<engine::RectTransform>("ResumeButton")->gameObject());
+  ASSERT_TRUE(e2e::TapButton(h(), "ResumeButton"));
   EXPECT_EQ(state(), GameState::Gameplay);
   EXPECT_EQ(popup->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
   EXPECT_EQ(chapter().dayNumber(), day);

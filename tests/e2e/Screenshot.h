@@ -5,12 +5,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Vector.h"
+#include "engine/render/Rect.h"
 #include "engine/render/RenderSystem.h"
 
 namespace e2e {
@@ -45,6 +47,15 @@ inline size_t ColourCount(SDL_Surface* s, int step) {
     }
   return colours.size();
 }
+
+// The pixels on every second row and column inside `r` (screen points) that `counts` accepts.
+inline int CountIn(SDL_Surface* s, const engine::Rect& r, const std::function<bool(const Rgb&)>& counts) {
+  int n = 0;
+  for (float y = r.yMin(); y < r.yMax(); y += 2)
+    for (float x = r.xMin(); x < r.xMax(); x += 2) n += counts(PixelAt(s, {x, y}));
+  return n;
+}
+inline bool White(const Rgb& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 
 class OffscreenScreen {
  public:

@@ -1,12 +1,15 @@
 #pragma once
-// Taps of the e2e player: a button found by its object's name and pressed at the centre of its
-// rectangle on the screen, through the pointer routing of the UI, as a finger would.
+// The scripted player's hands on the shipped screens: a control found by its object's name and
+// pressed at the centre of its rectangle on the screen, through the pointer routing of the UI, as
+// a finger would.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -17,6 +20,21 @@
 #include "engine/ui/RectTransform.h"
 
 namespace e2e {
+
+// The first component T on an object named `name` in the loaded scenes (inactive ones included),
+// scenes in load order, objects in hierarchy order; null when there is none.
+template <typename T>
+T* Find(std::string_view name) {
+  for (auto& scene : engine::Runtime::Get().scenes()) {
+    if (!scene->isLoaded()) continue;
+    for (auto& root : scene->roots()) {
+      for (T* c : root->GetComponentsInChildren<T>(true)) {
+        if (c->gameObject()->name() == name) return c;
+      }
+    }
+  }
+  return nullptr;
+}
 
 // The first object named `name` that is active in its hierarchy, in scene and hierarchy order.
 inline engine::GameObject* FindActive(const std::string& name) {
