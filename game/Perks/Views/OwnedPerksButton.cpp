@@ -15,7 +15,7 @@ void OwnedPerksButton::Describe(engine::Fields<OwnedPerksButton> f) {
 }
 
 void OwnedPerksButton::Awake() {
-  GetComponent<engine::Button>()->onClick.Join(this, &OwnedPerksButton::OnClick);
+  _clicked = GetComponent<engine::Button>()->onClick.Subscribe(this, &OwnedPerksButton::OnClick);
 }
 
 void OwnedPerksButton::OnClick() { _panel->gameObject()->SetActive(_open); }

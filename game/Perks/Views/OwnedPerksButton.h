@@ -4,6 +4,7 @@
 // perk row, and the panel's own close button.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/Fields.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ class OwnedPerksButton : public engine::Behaviour {
 
   engine::Ref<OwnedPerksPanel> _panel;
   bool _open = true;
+  engine::Subscription _clicked;
 };
 
 }  // namespace Game
