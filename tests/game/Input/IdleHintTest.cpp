@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Find.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/Input/Managers/IdleHintGemsController.h"
@@ -61,6 +62,17 @@ TEST_F(IdleHintTest, AfterTheIdleTimeTheWholeEightConnectedGroupPulses) {
   EXPECT_EQ(ScaleAt(3, 2), 1) << "the lone A does not pulse";
   h.StepSeconds(3, kFrame);
   EXPECT_TRUE(hint->isHinting()) << "the pulse goes on while the player stays idle";
+}
+
+TEST_F(IdleHintTest, AWaitingHintAsksForAWakeUpAndTheFrameAfterThatSleepShowsIt) {
+  Start(kOneGroup);
+  h.StepSeconds(0.5f, kFrame);
+  const engine::FrameDemand d = h.runtime().frameDemand();
+  ASSERT_FALSE(d.nextFrame) << "nothing moves on an idle board, yet this keeps frames coming: " << d.reason;
+  ASSERT_GT(d.wakeIn, 0);
+  ASSERT_LT(d.wakeIn, 1);
+  h.Step(1, static_cast<float>(d.wakeIn));  // a main loop asleep until then
+  EXPECT_TRUE(hint->isHinting());
 }
 
 TEST_F(IdleHintTest, ABoardWithoutNeighboursOfOneTypeShowsNothing) {

@@ -309,44 +309,47 @@ TEST(SdlWindow, OpensPollsAndPresentsWithoutADisplay) {
   unsetenv("SDL_VIDEODRIVER");
 }
 
-TEST(SdlWindow, PresentsOnlyAPictureThatChanged) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+// A window on SDL's dummy video driver, which stands in for a display in CI.
+struct DummyWindow {
+  DummyWindow() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+  ~DummyWindow() {
+    if (RenderSystem::Get().backend() == &backend) RenderSystem::Get().SetBackend(nullptr);
+    backend.Close();
+    unsetenv("SDL_VIDEODRIVER");
+  }
   Harness h;
-  SdlBackend backend(SdlBackend::Mode::Window);
-  ASSERT_TRUE(backend.Open(BackendOptions{})) << h.LogText();
-  RenderSystem::Get().SetBackend(&backend);
-  Camera* camera = h.Create("Camera")->AddComponent<Camera>();
+  SdlBackend backend{SdlBackend::Mode::Window};
+};
+
+TEST(SdlWindow, PresentsOnlyAPictureThatChanged) {
+  DummyWindow w;
+  ASSERT_TRUE(w.backend.Open(BackendOptions{})) << w.h.LogText();
+  RenderSystem::Get().SetBackend(&w.backend);
+  Camera* camera = w.h.Create("Camera")->AddComponent<Camera>();
   camera->backgroundColor = Color::green();
-  h.Step();
-  ASSERT_EQ(backend.presentCount(), 1) << "the first frame is drawn";
-  h.Step(2);  // showing the window may ask for it to be drawn again
-  const long long settled = backend.presentCount();
-  h.Step(3);
-  EXPECT_EQ(backend.presentCount(), settled) << "the same picture is not drawn again";
+  w.h.Step();
+  ASSERT_EQ(w.backend.presentCount(), 1) << "the first frame is drawn";
+  w.h.Step(2);  // showing the window may ask for it to be drawn again
+  const long long settled = w.backend.presentCount();
+  w.h.Step(3);
+  EXPECT_EQ(w.backend.presentCount(), settled) << "the same picture is not drawn again";
   camera->backgroundColor = Color::red();
-  h.Step();
-  EXPECT_EQ(backend.presentCount(), settled + 1) << "a changed picture is drawn";
+  w.h.Step();
+  EXPECT_EQ(w.backend.presentCount(), settled + 1) << "a changed picture is drawn";
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
   SDL_PushEvent(&exposed);
-  h.Step();
-  EXPECT_EQ(backend.presentCount(), settled + 2) << "a window that lost its pixels is drawn again";
-  RenderSystem::Get().SetBackend(nullptr);
-  backend.Close();
-  unsetenv("SDL_VIDEODRIVER");
+  w.h.Step();
+  EXPECT_EQ(w.backend.presentCount(), settled + 2) << "a window that lost its pixels is drawn again";
 }
 
 TEST(SdlWindow, WakeEndsAWaitForEventsFromAnotherThread) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  Harness h;
-  SdlBackend backend(SdlBackend::Mode::Window);
-  ASSERT_TRUE(backend.Open(BackendOptions{})) << h.LogText();
-  backend.PollEvents();  // whatever opening the window queued
-  std::thread waker([&backend] { backend.Wake(); });
-  backend.WaitForEvent(-1);  // returns once the wake is queued (this test hangs if it never is)
+  DummyWindow w;
+  ASSERT_TRUE(w.backend.Open(BackendOptions{})) << w.h.LogText();
+  w.backend.PollEvents();  // whatever opening the window queued
+  std::thread waker([&w] { w.backend.Wake(); });
+  w.backend.WaitForEvent(-1);  // returns once the wake is queued (this test hangs if it never is)
   waker.join();
-  backend.PollEvents();
-  backend.Close();
-  unsetenv("SDL_VIDEODRIVER");
+  w.backend.PollEvents();
 }
