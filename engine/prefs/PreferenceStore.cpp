@@ -597,10 +597,12 @@ bool PreferenceStore::Save() {
   return Flush();
 }
 
-void PreferenceStore::RetryPending() {
+bool PreferenceStore::RetryPending() {
   std::lock_guard lock(mutex_);
-  if (waiting_.empty() || transactionDepth_ > 0 || std::chrono::steady_clock::now() < nextRetry_) return;
+  if (waiting_.empty()) return false;
+  if (transactionDepth_ > 0 || std::chrono::steady_clock::now() < nextRetry_) return true;
   Flush();
+  return !waiting_.empty();
 }
 
 // ---- Transactions ----

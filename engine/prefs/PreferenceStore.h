@@ -29,9 +29,10 @@
 // is full, an I/O error) neither blocks nor is dropped. The value waits in memory — every read
 // sees it at once — and all waiting writes are committed together, as one transaction (so in
 // effect in order), at the next write, at RetryPending (at most once a second, called by the
-// main loop every frame), at Save, and once more when the store closes (then waiting up to 2 s
-// for a busy database; what still cannot be written is logged as lost). The first refusal logs
-// one warning; while writes wait for a reason other than a busy database, valuesKept() is false.
+// main loop after every frame, which wakes for it while writes wait), at Save, and once more when
+// the store closes (then waiting up to 2 s for a busy database; what still cannot be written is
+// logged as lost). The first refusal logs one warning; while writes wait for a reason other than a
+// busy database, valuesKept() is false.
 //
 // Transactions: Transaction(writes) runs `writes` and commits every Set/Delete it made together,
 // or none of them: a process killed at any moment leaves either the old values or all the new
@@ -107,8 +108,9 @@ class PreferenceStore {
 
   // Commits the waiting writes now, if the database allows it; true when none wait afterwards.
   bool Save();
-  // The same, at most once a second: cheap enough for every frame.
-  void RetryPending();
+  // The same, at most once a second: cheap enough for every frame. True while writes still wait
+  // (a main loop that sleeps wakes to retry them).
+  bool RetryPending();
 
   // False when values set now may not be there next time: the store runs in memory in place of
   // a file that could not be used, or writes to its file are failing (see above).

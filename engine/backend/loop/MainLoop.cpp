@@ -84,7 +84,8 @@ bool MainLoop::StartUp() {
 }
 
 void MainLoop::AfterFrame() {
-  PreferenceStore::Current().RetryPending();  // writes the database refused earlier
+  // Writes the database refused earlier; while some wait, a sleeping loop wakes to retry them.
+  if (PreferenceStore::Current().RetryPending()) runtime_->WakeAfterUnscaled(1.0f);
   ++frame_;
   if (!drawn_ && (!window_ || window_->presentCount() > 0)) {
     drawn_ = true;

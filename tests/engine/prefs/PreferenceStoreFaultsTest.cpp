@@ -130,10 +130,12 @@ TEST_F(PreferenceStoreFaults, WritesRefusedByAFullDiskWaitAndReachTheFileLater) 
     EXPECT_EQ(store->GetString("bought"), "sword");
     EXPECT_FALSE(store->valuesKept());
     EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(store->RetryPending()) << "the writes still wait";
     EXPECT_EQ(h.CountLog(LogLevel::Warning, "refused a write"), 1) << h.LogText();
 
     vfs.faults.diskFull = false;
     EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->RetryPending()) << "nothing waits any more";
     EXPECT_TRUE(store->valuesKept());
   }
   auto store = PreferenceStore::OpenFile(File());
