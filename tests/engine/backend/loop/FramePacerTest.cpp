@@ -117,8 +117,11 @@ struct SimulatedLoop {
     h.runtime().Step(pacer.BeginFrame(now));
     ++frames;
     now += work;
-    now = pacer.AfterFrame(h.runtime().frameDemand(), true, now).until;
+    const FramePacer::Wait wait = pacer.AfterFrame(h.runtime().frameDemand(), true, now);
+    asleep = wait.until == Clock::time_point::max();  // until input, which never comes here
+    if (!asleep) now = wait.until;
   }
+  bool asleep = false;
   // Real seconds from the first frame's start to the last one's.
   double Elapsed() const { return std::chrono::duration<double>(began - t0).count(); }
 };
@@ -145,8 +148,7 @@ TEST(FramePacerTimers, AMovingTweenIsPacedThenTheLoopSleeps) {
   EXPECT_TRUE(done);
   EXPECT_NEAR(loop.frames, 31, 2) << "half a second at 60 frames a second";
   loop.Frame();  // the tween's end shows
-  const engine::FrameDemand d = h.runtime().frameDemand();
-  EXPECT_FALSE(d.nextFrame) << d.reason;
+  EXPECT_TRUE(loop.asleep) << "nothing moves any more: the loop sleeps until input";
 }
 
 }  // namespace
