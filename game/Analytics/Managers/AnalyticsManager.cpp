@@ -11,6 +11,7 @@
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Levels/Managers/LevelManager.h"
 #include "game/Player/Managers/PlayerStatsManager.h"
+#include "game/UnlockableFeatures/Views/FeatureUnlockedView.h"
 
 ENGINE_REGISTER(Game::AnalyticsManager);
 
@@ -42,6 +43,7 @@ void AnalyticsManager::SubscribeToEvents() {
   _subscriptions.push_back(PlayerStatsManager::MaxHealthPermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnMaxHealthUpgraded));
   _subscriptions.push_back(PlayerStatsManager::DamagePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDamageUpgraded));
   _subscriptions.push_back(PlayerStatsManager::DefencePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDefenceUpgraded));
+  _subscriptions.push_back(FeatureUnlockedView::FeatureUnlocked.Subscribe(this, &AnalyticsManager::OnFeatureUnlocked));
 }
 
 template <typename Send>
@@ -94,5 +96,6 @@ void AnalyticsManager::OnDayChanged(int day) {
 void AnalyticsManager::OnMaxHealthUpgraded(int total) { SendCustomEvent("heroUpgrade:HP", total); }
 void AnalyticsManager::OnDamageUpgraded(int total) { SendCustomEvent("heroUpgrade:ATK", total); }
 void AnalyticsManager::OnDefenceUpgraded(int total) { SendCustomEvent("heroUpgrade:DEF", total); }
+void AnalyticsManager::OnFeatureUnlocked(std::string featureID) { SendCustomEvent("unlocked:" + featureID); }
 
 }  // namespace Game

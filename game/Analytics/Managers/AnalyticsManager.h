@@ -10,6 +10,8 @@
 //   name "Arena_<W>" twice, else with level L and day 0. Other results send nothing.
 // - A new day outside the arena: the custom event "Chapter_<L>:<day>" (a fresh run's day is -1).
 // - A permanent stat upgrade: "heroUpgrade:HP", ":ATK" or ":DEF" with the hero's new total.
+// - A feature unlocked by the player's tap (FeatureUnlockedView): the custom event
+//   "unlocked:<feature id>".
 // A back end that fails on a call is logged and the call still reaches the others.
 #include <memory>
 #include <string>
@@ -43,6 +45,7 @@ class AnalyticsManager : public engine::Behaviour {
   void OnMaxHealthUpgraded(int total);
   void OnDamageUpgraded(int total);
   void OnDefenceUpgraded(int total);
+  void OnFeatureUnlocked(std::string featureID);
 
   // Calls `send` on every back end in order; a failure is logged and the next one still called.
   template <typename Send>

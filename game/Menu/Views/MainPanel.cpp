@@ -13,6 +13,7 @@
 #include "game/Menu/Views/GamePanel.h"
 #include "game/Menu/Views/SettingsPanel.h"
 #include "game/PlayableCharacters/Views/PlayableCharactersPanel.h"
+#include "game/UnlockableFeatures/Views/FeatureUnlockedView.h"
 
 ENGINE_REGISTER(Game::MainPanel);
 
@@ -32,6 +33,8 @@ void MainPanel::Describe(engine::Fields<MainPanel> f) {
 }
 
 void MainPanel::Awake() {
+  // A new menu: no feature highlight runs yet (the flag is shared by all highlights).
+  FeatureUnlockedView::isFeatureBeingUnlocked = false;
   ListenWhileEnabled(_playButton->onClick, &MainPanel::OnPlayButtonClicked);
   ListenWhileEnabled(_settingsButton->onClick, &MainPanel::OnSettingsButtonClicked);
   ListenWhileEnabled(_evolutionButton->onClick, &MainPanel::OnEvolutionButtonClicked);

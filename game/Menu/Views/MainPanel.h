@@ -3,8 +3,9 @@
 // (campaign, evolution, characters, arena). The campaign tab is the main panel itself; each other
 // tab shows one panel found through MenuManager.
 //
-// - While enabled it listens to its six buttons' clicks (one handler each, however often it is
-//   enabled). At its first frame it selects the campaign tab.
+// - At creation it clears the shared "a feature highlight runs" flag (FeatureUnlockedView): the
+//   menu starts with none. While enabled it listens to its six buttons' clicks (one handler each,
+//   however often it is enabled). At its first frame it selects the campaign tab.
 // - Selecting a tab: hides the tab panels (EvolutionTreePanel, PlayableCharactersPanel,
 //   ArenaModePanel), shows the tab's own one, and moves every tab button's anchored y to 0 and
 //   the selected one's to 35 over 0.25 s, with the inactive or active sprite. A new selection

@@ -8,7 +8,8 @@
 //          run_LastEvent -1, run_LastEventChoiceID 0, run_Health (the hero's max health),
 //          run_Event_ID_<day> -1, run_EventList_ID_<day> -1, run_Exp 0, run_ExpLvl 0,
 //          stats_* 0, evolution_step 0, evolution_*Level -1, evolution_levelSum 0,
-//          longestDaySurvived 0, progressChestID 0, unlockableFeatID<id> 0 (1 once shown),
+//          longestDaySurvived 0, progressChestID 0, progressChestUnpaid 0 (coins of a claimed chest
+//          not yet counted in), unlockableFeatID<id> 0 (1 once shown),
 //          playableCharacterID 0, arenaWaveID 0, tutorial_<level> 0 (1 once done),
 //          perkBonusApplied_<controller> 0 (the run bonus a perk controller holds applied)
 //   bool   soundEnabled, musicEnabled, hapticEnabled (the settings asset's own values),
@@ -53,6 +54,7 @@ class SaveKeys {
   static inline const std::string longestDaySurvived = "longestDaySurvived";
   static inline const std::string progressChestID = "progressChestID";
   static inline const std::string progressChestLooped = "progressChesLooped";
+  static inline const std::string progressChestUnpaid = "progressChestUnpaid";
   static inline const std::string unlockableFeatureID = "unlockableFeatID";
   static inline const std::string playableCharacterID = "playableCharacterID";
   static inline const std::string playableCharacterUnlocked = "playableCharacterUnlocked_";

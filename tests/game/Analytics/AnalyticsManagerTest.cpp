@@ -17,6 +17,7 @@
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Player/Managers/PlayerStatsManager.h"
 #include "game/Saves/Config/SaveKeys.h"
+#include "game/UnlockableFeatures/Views/FeatureUnlockedView.h"
 #include "game/Utils/DataManager.h"
 #include "tests/game/GameTest.h"
 
@@ -90,6 +91,8 @@ TEST_F(AnalyticsListener, EachEventReachesBothBackEndsWithItsArguments) {
        {"Analytics Debug Custom Event: heroUpgrade:ATK;12"}, {R"({"type":"design","name":"heroUpgrade:ATK","value":12.0})"}},
       {"defence bought", [] { PlayerStatsManager::DefencePermanentlyUpgraded.Raise(7); },
        {"Analytics Debug Custom Event: heroUpgrade:DEF;7"}, {R"({"type":"design","name":"heroUpgrade:DEF","value":7.0})"}},
+      {"a feature unlocked", [] { FeatureUnlockedView::FeatureUnlocked.Raise("arena"); },
+       {"Analytics Debug Custom Event: unlocked:arena"}, {R"({"type":"design","name":"unlocked:arena"})"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
