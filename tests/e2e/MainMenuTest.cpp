@@ -51,7 +51,16 @@ class MainMenu : public ::testing::Test {
   engine::testing::Harness h;
 };
 
-TEST_F(MainMenu, EachTabShowsItsOwnPanelAndRisesAboveTheBar) {
+// A player in chapter 2, where the characters tab has opened (the arena tab opens later).
+class MainMenuInChapterTwo : public MainMenu {
+ protected:
+  void SetUp() override {
+    e2e::ReturningPlayer(1);
+    MainMenu::SetUp();
+  }
+};
+
+TEST_F(MainMenuInChapterTwo, EachTabShowsItsOwnPanelAndRisesAboveTheBar) {
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
   h.StepSeconds(0.3f);

@@ -86,6 +86,11 @@ TEST_F(Run, AWonChapterShowsTheWinPanelWhoseContinueBanksTheRunsCoinsAndLoadsLev
   EXPECT_EQ(Game::LevelManager::instance->GetAbsoluteLevelID(), 1) << "level 2";
   EXPECT_EQ(permanentCoins(), before + reward);
   EXPECT_EQ(coins().GetDefaultRunAmount(), 0);
+  // Back in the menu the chapter's new hero is presented and the characters tab unlocks: the
+  // player takes both in, then goes on from the campaign tab.
+  ASSERT_TRUE(e2e::TapButton(h(), "ClaimButton"));
+  ASSERT_TRUE(e2e::TapButton(h(), "CharactersTab"));
+  ASSERT_TRUE(e2e::TapButton(h(), "CampaignTab"));
   // The second level opens its run with its tutorial.
   ASSERT_TRUE(e2e::StartRun(h()));
   EXPECT_TRUE(h().RunUntil([] { return e2e::Tappable("TutorialBackdrop"); }, 120)) << h().LogText();

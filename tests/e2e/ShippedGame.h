@@ -8,8 +8,24 @@
 #include "engine/testing/Harness.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Levels/Managers/LevelManager.h"
+#include "game/Saves/Config/SaveKeys.h"
+#include "game/Utils/DataManager.h"
 
 namespace e2e {
+
+// The profile of a returning player at absolute level `level` (chapter level + 1) who has been
+// through what the main menu presents on the way: the heroes unlocked so far claimed (Brann at
+// chapter 2, Sefa at chapter 3), the tutorials of the levels so far done and the menu's feature
+// unlocks tapped. Written before the boot.
+inline void ReturningPlayer(int level) {
+  Game::DataManager::SetInt(Game::SaveKeys::currentLevel, level);
+  if (level >= 1) Game::DataManager::SetBool(Game::SaveKeys::playableCharacterUnlocked + "2", true);
+  if (level >= 2) Game::DataManager::SetBool(Game::SaveKeys::playableCharacterUnlocked + "3", true);
+  for (int done = 0; done <= level; ++done) Game::DataManager::SetInt(Game::SaveKeys::TutorialKey(done), 1);
+  for (const char* feature : {"characters", "arena"}) {
+    Game::DataManager::SetInt(Game::SaveKeys::unlockableFeatureID + feature, 1);
+  }
+}
 
 inline ::testing::AssertionResult BootToMainMenu(engine::testing::Harness& h) {
   h.UseContent(GQ_CONTENT_DIR);
