@@ -132,4 +132,16 @@ TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInO
   std::filesystem::remove_all(dir);
 }
 
+// A player who comes back in chapter 2 with the first chapter's chests unclaimed finds them
+// offered as soon as the menu shows.
+TEST(ChapterRewards, TheChestsEarnedBeforeAreOfferedAtTheStart) {
+  engine::testing::Harness h;
+  e2e::ReturningPlayer(1);
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  EXPECT_TRUE(e2e::FindActive("ChestReady"));
+  ASSERT_TRUE(e2e::TapButton(h, "ChestButton", 5));
+  EXPECT_EQ(TextOf("ChestAmount"), "+30");
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
 }  // namespace

@@ -72,6 +72,7 @@ void ChestProgressClaimPanel::PayUnpaid() {
 void ChestProgressClaimPanel::Open(const ChestProgressReward* prevChest, const ChestProgressReward& currentChest,
                                    const ChestProgressReward* nextChest, std::function<void()> claimCallback,
                                    std::function<void()> recordClaim) {
+  _open = true;
   gameObject()->SetActive(true);
   _claimButton->gameObject()->SetActive(true);
   _claimButton->interactable = true;
@@ -138,6 +139,7 @@ void ChestProgressClaimPanel::PayUpTo(int value) {
 
 void ChestProgressClaimPanel::FinishClaim() {
   _finishCall = {};
+  _open = false;
   gameObject()->SetActive(false);
   _claimButton->gameObject()->SetActive(false);
   // Taken out first: the callback may open the panel again for the next chest.

@@ -54,6 +54,8 @@ class ChestProgressClaimPanel : public BasePanel {
   void RewardCoins(int reward);
   void FinishClaim();
 
+  // From Open to FinishClaim (also while a hidden parent hides the panel).
+  bool IsOpen() const { return _open; }
   // Coins of claimed chests not yet paid (stored).
   static int UnpaidCoins();
 
@@ -85,6 +87,7 @@ class ChestProgressClaimPanel : public BasePanel {
   int _rewardAmount = 0;
   std::function<void()> _claimCallback;
   std::function<void()> _recordClaim;
+  bool _open = false;
   int _paid = 0;  // of the running count-up
   engine::Tween _finishCall;
   engine::Subscription _claimClicked;

@@ -63,7 +63,7 @@ void ChestProgressView::Save() { DataManager::SetInt(SaveKeys::progressChestID, 
 
 bool ChestProgressView::ClaimPanelOpen() const {
   const ChestProgressClaimPanel* panel = MenuManager::GetPanel<ChestProgressClaimPanel>();
-  return panel && panel->IsEnabled();
+  return panel && panel->IsOpen();
 }
 
 bool ChestProgressView::RefreshState() {

@@ -154,7 +154,9 @@ TEST_F(ChestProgress, EveryEarnedChestIsClaimedInOneChainEachPayingItsOwnCoinsTh
     EXPECT_EQ(group(0).activeSelf(), c.prev);
     EXPECT_EQ(group(2).activeSelf(), c.next);
     for (int t = 0; t < 6; ++t) {
-      if (c.texts[t][0] != '\0') EXPECT_EQ(Text(t / 2, t % 2), c.texts[t]) << "label " << t;
+      if (c.texts[t][0] != '\0') {
+        EXPECT_EQ(Text(t / 2, t % 2), c.texts[t]) << "label " << t;
+      }
     }
     EXPECT_EQ(amountText(), c.amount);
     ASSERT_TRUE(claimButton().interactable);
