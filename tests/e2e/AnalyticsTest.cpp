@@ -66,6 +66,7 @@ TEST_F(AnalyticsSession, ALostCampaignFightLeavesItsStartDaysAndFailInTheAnalyti
 TEST_F(AnalyticsSession, AWonArenaWaveLeavesItsStartAndCompleteInTheAnalyticsFile) {
   engine::testing::Harness h;
   engine::Analytics::Get().SetDataDirectory(dir);
+  e2e::ReturningPlayer(1);  // the arena opens at chapter 2
   ASSERT_TRUE(e2e::BootToMainMenu(h));
   ASSERT_TRUE(e2e::StartArenaWave(h));
   ASSERT_TRUE(e2e::PlayArenaWave(h));

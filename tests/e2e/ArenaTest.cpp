@@ -48,7 +48,7 @@ std::string Text(const std::string& object) {
 TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAfterARestart) {
   e2e::SavedProfile profile("arena");
   {
-    engine::testing::Harness& h = profile.Start([] { e2e::ReturningPlayer(2); });  // the arena opens at chapter 3
+    engine::testing::Harness& h = profile.Start([] { e2e::ReturningPlayer(1); });  // the arena opens at chapter 2
     ASSERT_TRUE(e2e::BootToMainMenu(h));
     ASSERT_EQ(ArenaModeManager::instance->WaveID(), 0);
     const int coinsBefore = Coins();
@@ -112,7 +112,7 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
 
 TEST(ArenaScreens, TheArenaTabShowsThePreviewedWaveAndTheArenaFightShowsEnemyHealthBars) {
   engine::testing::Harness h;
-  e2e::ReturningPlayer(2);  // the arena opens at chapter 3
+  e2e::ReturningPlayer(1);  // the arena opens at chapter 2
   ASSERT_TRUE(e2e::BootToMainMenu(h));
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());

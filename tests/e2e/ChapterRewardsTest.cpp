@@ -100,7 +100,7 @@ TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInO
     EXPECT_EQ(Game::DataManager::GetInt(Game::SaveKeys::unlockableFeatureID + "characters", 0), 1);
     ASSERT_TRUE(e2e::TapButton(h, "CampaignTab"));
     EXPECT_TRUE(e2e::Tappable("CharactersTab")) << "unlocked for good";
-    EXPECT_FALSE(e2e::Tappable("ArenaTab")) << "the arena waits for chapter 3";
+    EXPECT_FALSE(e2e::Tappable("ArenaTab")) << "the arena, due in the same chapter, is singled out at the next visit";
 
     // Both chests of chapter 1 are earned: two claims, one after the other.
     const int before = Coins();

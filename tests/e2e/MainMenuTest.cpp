@@ -51,7 +51,7 @@ class MainMenu : public ::testing::Test {
   engine::testing::Harness h;
 };
 
-// A player in chapter 2, where the characters tab has opened (the arena tab opens later).
+// A player in chapter 2, where the characters and arena tabs have opened.
 class MainMenuInChapterTwo : public MainMenu {
  protected:
   void SetUp() override {

@@ -211,6 +211,11 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   ASSERT_TRUE(h().RunUntil(InMenu, 600)) << h().LogText();
   EXPECT_EQ(Game::LevelManager::instance->GetAbsoluteLevelID(), 1) << "the next level";
   EXPECT_EQ(Coins(), coinsBefore + reward) << "the run's coins banked";
+  // The chapter reached brings a new hero, presented first, and opens the heroes tab, singled out
+  // until the player taps it (the arena tab, opened by the same chapter, waits for the next visit).
+  ASSERT_TRUE(e2e::TapButton(h(), "ClaimButton"));
+  ASSERT_TRUE(e2e::TapButton(h(), "CharactersTab"));
+  ASSERT_TRUE(e2e::TapButton(h(), "CampaignTab"));
 
   // The next level opens with its tutorial; its first fight is won and a later day reached.
   ASSERT_TRUE(e2e::StartRun(h()));
@@ -271,6 +276,7 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   ASSERT_TRUE(e2e::TapButton(h(), "SettingsButton"));
   ASSERT_TRUE(e2e::TapButton(h(), "LeaveButton"));
   ASSERT_TRUE(h().RunUntil(InMenu, 600)) << h().LogText();
+  ASSERT_TRUE(e2e::TapButton(h(), "ArenaTab"));  // its unlock, singled out on this visit
   const int maxHealth = Game::PlayerStatsManager::instance->GetMaxHealth();
   const int coins = Coins();
   ASSERT_TRUE(e2e::TapButton(h(), "EvolutionTab"));
