@@ -8,11 +8,9 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/i18n/Localization.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Chapters/Config/DayEventConfig.h"
@@ -25,9 +23,7 @@
 #include "game/Menu/Views/WinPanel.h"
 #include "game/Perks/Managers/PerkManager.h"
 #include "game/Player/Managers/PlayerStatsManager.h"
-#include "game/Saves/Config/SaveKeys.h"
 #include "game/Sound/Managers/MusicManager.h"
-#include "game/Utils/DataManager.h"
 #include "tests/e2e/ArenaPlayer.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/SavedProfile.h"
@@ -134,10 +130,12 @@ class PlayThrough : public ::testing::Test {
         if (State() == GameState::Gameplay) ++fightsWon;
         else bossBeaten = Game::GameStateManager::instance->currentGameResult() == Game::GameResult::Success;
       } else {
-        if (Today<Game::PassiveEvent>() && firstTime("passive")) {
-          const e2e::Image shot = Shoot("passive_event");
-          EXPECT_EQ(ColourIn(shot, "NextDayButton"), (e2e::Rgb{0x3F, 0x8F, 0x5A})) << "the next-day button";
+        if (Today<Game::PassiveEvent>()) {
           ++passiveEvents;
+          if (firstTime("passive")) {
+            const e2e::Image shot = Shoot("passive_event");
+            EXPECT_EQ(ColourIn(shot, "NextDayButton"), (e2e::Rgb{0x3F, 0x8F, 0x5A})) << "the next-day button";
+          }
         } else if (firstTime("map")) {
           const e2e::Image shot = Shoot("map");
           EXPECT_EQ(ColourIn(shot, "NextDayButton"), (e2e::Rgb{0x3F, 0x8F, 0x5A})) << "the next-day button";
