@@ -14,9 +14,8 @@
 //   h.ExpectLog(engine::LogLevel::Warning, "has no hit particle");
 // Lines of that level that contain the text are then expected, any number of them (ClearLog does
 // not hide a line from the rule). The rule is checked when the harness goes; every test
-// executable's main (engine/testing/gtest/Main.cpp) reports a breach on the running test, listing
-// the lines and saying how to declare them: as a note today, as a failure with GQ_LOG_RULE=fail
-// in the environment (the default once every test declares what it provokes).
+// executable's main (engine/testing/gtest/Main.cpp) fails the running test on a breach, listing
+// the lines and saying how to declare them.
 //
 // Failed engine checks (engine/core/Check.h) log and carry on under a harness: they never trap.
 #include <filesystem>
