@@ -25,6 +25,8 @@ class IdleHintTest : public BoardTest::World {
   void Start(const Rows& picture) {
     BuildManagers();  // _minIdleTime 1 s
     BuildAuthoredBoard(picture);
+    // The pictures leave a position without a cell, which the board reports as a hole.
+    h.ExpectLog(engine::LogLevel::Warning, "have no authored cell and are holes");
     h.Step();
     StartFight();
     EmptyAsIn(picture);
@@ -47,7 +49,6 @@ const Rows kOneGroup{"A_BA",
                      "CxA."};
 
 TEST_F(IdleHintTest, AfterTheIdleTimeTheWholeEightConnectedGroupPulses) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
   Start(kOneGroup);
   h.StepSeconds(0.5f, kFrame);
   EXPECT_FALSE(hint->isHinting());
@@ -83,7 +84,6 @@ TEST_F(IdleHintTest, ABoardWithoutNeighboursOfOneTypeShowsNothing) {
 }
 
 TEST_F(IdleHintTest, APressRewindsThePulseAndRestartsTheIdleCount) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
   Start(kOneGroup);
   h.StepSeconds(1.3f, kFrame);
   ASSERT_TRUE(hint->isHinting());
@@ -101,7 +101,6 @@ TEST_F(IdleHintTest, APressRewindsThePulseAndRestartsTheIdleCount) {
 }
 
 TEST_F(IdleHintTest, PressingAHintedGemPicksItUpFromScaleOneAndTheOthersReturnToOne) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
   Start(kOneGroup);
   h.StepSeconds(1.3f, kFrame);
   ASSERT_TRUE(hint->isHinting());
