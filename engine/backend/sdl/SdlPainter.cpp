@@ -22,7 +22,7 @@ int Segments(const Rect& r, const Affine2D& m) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), textures_(renderer), font_(renderer, std::move(fontPath)) {}
+    : renderer_(renderer), textures_(renderer), font_(renderer, std::move(fontPath)), masks_(renderer) {}
 
 SDL_Rect SdlPainter::ToSdl(const Rect& r) const {
   Vector2 a = toPixels_.Apply(r.min()), b = toPixels_.Apply(r.max());
@@ -63,6 +63,7 @@ void SdlPainter::Paint(const DrawList& list) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+  masks_.EndFrame();
 }
 
 void SdlPainter::SetClip(const DrawList& list, const DrawCommand& c) {
@@ -83,7 +84,22 @@ void SdlPainter::FillTriangles(const Affine2D& m, Color color) {
   SDL_Color c = engine::ToSdl(color);
   vertices_.clear();
   for (Vector2 p : scratch_) vertices_.push_back(Vertex(m.Apply(p), c));
+  // An opaque colour blended over anything is that colour: drawn without blending, SDL's software
+  // renderer fills the triangles straight into the target instead of going through a scratch
+  // surface per triangle, with the same pixels.
+  SDL_Rect where;
+  if (vertices_.size() > 6) {
+    if (SDL_Texture* mask = masks_.Get(vertices_, where)) {
+      SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(mask, c.a);
+      SDL_RenderCopy(renderer_, mask, nullptr, &where);
+      return;
+    }
+  }
+  const bool opaque = c.a == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::DrawShape(const DrawCommand& c, const Affine2D& m) {

@@ -1,7 +1,8 @@
 #pragma once
 // engine::SdlPainter — draws a sorted DrawList onto an SDL renderer (a window's or a software
-// surface's): vector shapes and lines as triangles, images from PNG files, text from the glyph
-// atlas, laid out once while the text stays the same (SdlTextLayouts.h). Internal to the SDL
+// surface's): vector shapes and lines as triangles (a shape that stays put from its cached mask,
+// SdlShapeMasks.h), images from PNG files, text from the glyph atlas, laid out once while the
+// text stays the same (SdlTextLayouts.h). Internal to the SDL
 // backend; it does not present.
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlFont.h"
+#include "engine/backend/sdl/SdlShapeMasks.h"
 #include "engine/backend/sdl/SdlTextLayouts.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/Color.h"
@@ -41,6 +43,7 @@ class SdlPainter {
   SdlTextures textures_;
   SdlFont font_;
   SdlTextLayouts texts_;
+  SdlShapeMasks masks_;
   std::vector<Vector2> scratch_;
   std::vector<SDL_Vertex> vertices_;
   Affine2D toPixels_;  // screen pixels (y up) -> renderer pixels (y down)

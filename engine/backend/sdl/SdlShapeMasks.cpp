@@ -1,0 +1,96 @@
+#include "engine/backend/sdl/SdlShapeMasks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSubpixels = 16;
+
+}  // namespace
+
+SdlShapeMasks::~SdlShapeMasks() {
+  for (auto& [key, entry] : entries_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+size_t SdlShapeMasks::KeyHash::operator()(const Key& k) const {
+  size_t h = static_cast<size_t>(k.width) * 73856093u ^ static_cast<size_t>(k.height) * 19349663u;
+  for (std::int32_t p : k.points) h ^= static_cast<size_t>(p) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+size_t SdlShapeMasks::masks() const {
+  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.texture; }));
+}
+
+SDL_Texture* SdlShapeMasks::Get(const std::vector<SDL_Vertex>& vertices, SDL_Rect& where) {
+  if (vertices.empty()) return nullptr;
+  float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+  for (const SDL_Vertex& v : vertices) {
+    if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return nullptr;
+    x0 = std::min(x0, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x);
+    y1 = std::max(y1, v.position.y);
+  }
+  if (x1 - x0 > kMaxSide || y1 - y0 > kMaxSide) return nullptr;
+  const float left = std::floor(x0), top = std::floor(y0);
+  where = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::ceil(x1) - left) + 1,
+           static_cast<int>(std::ceil(y1) - top) + 1};
+  scratch_.width = where.w;
+  scratch_.height = where.h;
+  scratch_.points.clear();
+  for (const SDL_Vertex& v : vertices) {
+    scratch_.points.push_back(static_cast<std::int32_t>(std::lround((v.position.x - left) * kSubpixels)));
+    scratch_.points.push_back(static_cast<std::int32_t>(std::lround((v.position.y - top) * kSubpixels)));
+  }
+  auto [it, added] = entries_.try_emplace(scratch_);
+  Entry& entry = it->second;
+  const bool drawnLastFrame = !added && entry.lastFrame == frame_ - 1;
+  if (!entry.texture && (drawnLastFrame || (!added && entry.lastFrame == frame_))) entry.texture = Make(it->first);
+  entry.lastFrame = frame_;
+  return entry.texture;
+}
+
+SDL_Texture* SdlShapeMasks::Make(const Key& key) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* raster = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  SDL_Texture* texture = nullptr;
+  if (raster) {
+    SDL_FillRect(surface, nullptr, 0);
+    std::vector<SDL_Vertex> white;
+    white.reserve(key.points.size() / 2);
+    for (size_t i = 0; i + 1 < key.points.size(); i += 2) {
+      white.push_back({{static_cast<float>(key.points[i]) / kSubpixels, static_cast<float>(key.points[i + 1]) / kSubpixels},
+                       {255, 255, 255, 255},
+                       {0, 0}});
+    }
+    SDL_SetRenderDrawBlendMode(raster, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(raster, nullptr, white.data(), static_cast<int>(white.size()), nullptr, 0);
+    SDL_RenderFlush(raster);
+    SDL_DestroyRenderer(raster);
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  }
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  else Log::Error("shapes: cannot make a {} x {} mask: {}", key.width, key.height, SDL_GetError());
+  if (surface) SDL_FreeSurface(surface);
+  return texture;
+}
+
+void SdlShapeMasks::EndFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastFrame > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine
