@@ -84,15 +84,18 @@ Scene* Harness::LoadScene(const std::string& name, bool single, int maxFrames) {
 }
 
 void Harness::Step(int frames, float delta) {
+  if (delta <= 0) delta = frameTime_;
   for (int i = 0; i < frames; ++i) runtime_->Step(delta);
 }
 
 void Harness::StepSeconds(float seconds, float delta) {
+  if (delta <= 0) delta = frameTime_;
   double end = Time::unscaledTimeAsDouble() + seconds - 1e-6;
   while (Time::unscaledTimeAsDouble() < end) runtime_->Step(delta);
 }
 
 bool Harness::RunUntil(const std::function<bool()>& done, int maxFrames, float delta) {
+  if (delta <= 0) delta = frameTime_;
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
     runtime_->Step(delta);

@@ -8,6 +8,11 @@
 // and load scenes by name; step frames or seconds, or run until a condition holds, then read back
 // the log.
 //
+// Frames step by the harness's frame time: kFrame (60 Hz) unless SetFrameTime changes it. The
+// fast mode, SetFrameTime(kFastFrame), plays a fight's animations and waits in a few frames each,
+// so tools and benchmarks play whole fights as fast as the CPU allows; the game's outcomes (who
+// wins, what each turn does) stay those of 60 Hz frames.
+//
 // The log rule, for the whole suite: a test fails when its harness logged a warning or an error
 // that the test did not declare it expects. Declare each line a test provokes on purpose, before
 // or after it comes:
@@ -41,6 +46,7 @@ struct LogLine {
 class Harness {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kFastFrame = 0.25f;
 
   explicit Harness(unsigned long long seed = 12345);
   ~Harness();
@@ -60,11 +66,15 @@ class Harness {
   // the scene, or null when it could not be loaded.
   Scene* LoadScene(const std::string& name, bool single = false, int maxFrames = 60);
 
-  void Step(int frames = 1, float delta = kFrame);
+  // The seconds a frame steps when a call below is given no delta (0).
+  float frameTime() const { return frameTime_; }
+  void SetFrameTime(float seconds) { frameTime_ = seconds > 0 ? seconds : kFrame; }
+
+  void Step(int frames = 1, float delta = 0);
   // Steps whole frames of `delta` until at least `seconds` of unscaled time have passed.
-  void StepSeconds(float seconds, float delta = kFrame);
+  void StepSeconds(float seconds, float delta = 0);
   // Steps until `done` is true (checked before each frame); false when `maxFrames` ran out.
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600, float delta = kFrame);
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600, float delta = 0);
 
   const std::vector<LogLine>& log() const { return lines_; }
   // Lines of at least warning level containing `text` (all such lines when empty).
@@ -88,6 +98,7 @@ class Harness {
   std::vector<LogLine> warnings_;  // every warning and error, for the log rule
   std::vector<LogLine> expected_;
   int sink_ = 0;
+  float frameTime_ = kFrame;
   bool trapWas_ = false;
 };
 
