@@ -37,7 +37,9 @@ SDL_Texture* SdlShapeMasks::Get(const std::vector<SDL_Vertex>& vertices, SDL_Rec
     x1 = std::max(x1, v.position.x);
     y1 = std::max(y1, v.position.y);
   }
-  if (x1 - x0 > kMaxSide || y1 - y0 > kMaxSide) return nullptr;
+  // Too large, or too far off the screen for pixel coordinates in an int.
+  constexpr float kFar = 1 << 24;
+  if (x1 - x0 > kMaxSide || y1 - y0 > kMaxSide || std::fabs(x0) > kFar || std::fabs(y0) > kFar) return nullptr;
   const float left = std::floor(x0), top = std::floor(y0);
   where = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::ceil(x1) - left) + 1,
            static_cast<int>(std::ceil(y1) - top) + 1};

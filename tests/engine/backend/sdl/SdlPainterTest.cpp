@@ -205,4 +205,9 @@ TEST(SdlShapeMasks, AMaskIsMadeForAShapeDrawnTwiceInARowNeverForOneThatMovesAndD
     masks.EndFrame();
   }
   EXPECT_EQ(masks.masks(), 0u) << "the still shape's mask went once it was no longer drawn";
+
+  for (int frame = 0; frame < 3; ++frame) {  // far beyond any pixel coordinate: always triangles
+    EXPECT_EQ(masks.Get(fan(3e9f), where), nullptr);
+    masks.EndFrame();
+  }
 }
