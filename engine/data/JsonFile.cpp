@@ -90,7 +90,7 @@ class LocatingReader : public nlohmann::json_sax<Json> {
       Fail(Offset(), "nesting deeper than " + std::to_string(kMaxJsonDepth) + " arrays and objects");
       return false;
     }
-    frames_.push_back(Frame{array});
+    frames_.push_back(Frame{array, 0, {}, {}});
     return true;
   }
   // The parser does not tell a callback where it is: the place of the bracket that opens one

@@ -39,14 +39,14 @@ DrawCommand& DrawList::AddShape(DrawSpace space, const Affine2D& transform, cons
   return Add(std::move(c));
 }
 
-DrawCommand& DrawList::AddLine(DrawSpace space, const Affine2D& transform, std::vector<Vector2> points, float width,
+DrawCommand& DrawList::AddLine(DrawSpace space, const Affine2D& transform, std::vector<Vector2> points, float lineWidth,
                                Color color, bool loop) {
   DrawCommand c;
   c.kind = DrawKind::Line;
   c.space = space;
   c.transform = transform;
   c.points = std::move(points);
-  c.width = width;
+  c.width = lineWidth;
   c.color = color;
   c.loop = loop;
   return Add(std::move(c));

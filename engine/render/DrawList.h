@@ -100,7 +100,7 @@ class DrawList {
                        Color color = Color::white());
   DrawCommand& AddShape(DrawSpace space, const Affine2D& transform, const Rect& rect, const Shape& shape,
                         Color color = Color::white());
-  DrawCommand& AddLine(DrawSpace space, const Affine2D& transform, std::vector<Vector2> points, float width,
+  DrawCommand& AddLine(DrawSpace space, const Affine2D& transform, std::vector<Vector2> points, float lineWidth,
                        Color color = Color::white(), bool loop = false);
   DrawCommand& AddText(DrawSpace space, const Affine2D& transform, const Rect& rect, std::string text,
                        float fontSize, Color color = Color::white(), TextAlign align = {}, bool wrap = true);

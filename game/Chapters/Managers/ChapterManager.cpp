@@ -283,10 +283,12 @@ void ChapterManager::RestorePreviousDays(int dayID) {
   const ChapterDayConfig& day = chapter->days[dayID];
 
   // The list a day's saved indices point into: the candidate at `list` on a random day, else the fixed list.
-  auto listOf = [](const ChapterDayConfig& day, int list) -> DayEvents* {
-    if (!day.random) return day.predefinedDay.get();
-    if (!day.randomDay || list < 0 || list >= static_cast<int>(day.randomDay->possibleEventsLists.size())) return nullptr;
-    return day.randomDay->possibleEventsLists[list].dayEvents.get();
+  auto listOf = [](const ChapterDayConfig& config, int list) -> DayEvents* {
+    if (!config.random) return config.predefinedDay.get();
+    if (!config.randomDay || list < 0 || list >= static_cast<int>(config.randomDay->possibleEventsLists.size())) {
+      return nullptr;
+    }
+    return config.randomDay->possibleEventsLists[list].dayEvents.get();
   };
   auto eventOf = [](DayEvents* list, int index) -> DayEventConfig* {
     if (!list) return nullptr;

@@ -107,12 +107,13 @@ engine::Routine PlayerAttackManager::PerformALlAttacksCoroutine() {
 }
 
 engine::Routine PlayerAttackManager::DefaultAttack(engine::Ref<AttackGemEffectConfig> config, int arrowCount) {
-  return ShotLoop({AttackKind::Plain, config, config->damageMultiplier, nullptr, _playerConfig->arrowHitParticle},
-                  arrowCount);
+  return ShotLoop(
+      {AttackKind::Plain, config, config->damageMultiplier, nullptr, _playerConfig->arrowHitParticle, std::nullopt},
+      arrowCount);
 }
 engine::Routine PlayerAttackManager::ChainAttack(engine::Ref<ChainAttackGemEffectConfig> config, int arrowCount) {
   return ShotLoop({AttackKind::Chain, config, config->damageMultiplier, &ArrowEffects::ChainEffect,
-                   _playerConfig->chainAttack.arrowHitParticle},
+                   _playerConfig->chainAttack.arrowHitParticle, std::nullopt},
                   arrowCount);
 }
 engine::Routine PlayerAttackManager::AOEAttack(engine::Ref<AOEAttackGemEffectConfig> config, int arrowCount) {
@@ -122,7 +123,7 @@ engine::Routine PlayerAttackManager::AOEAttack(engine::Ref<AOEAttackGemEffectCon
 }
 engine::Routine PlayerAttackManager::DOTAttack(engine::Ref<DOTAttackGemEffectConfig> config, int arrowCount) {
   return ShotLoop({AttackKind::DamageOverTime, config, config->damageMultiplier, &ArrowEffects::DOTEffect,
-                   _playerConfig->dotAttack.arrowHitParticle},
+                   _playerConfig->dotAttack.arrowHitParticle, std::nullopt},
                   arrowCount);
 }
 

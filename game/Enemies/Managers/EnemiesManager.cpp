@@ -178,12 +178,12 @@ float EnemiesManager::LoopFactor() {
 }
 
 void EnemiesManager::SpawnEncounterEnemies() {
-  const float walkIn = _turnConfig->waveWalkInTime;
+  const float walkInTime = _turnConfig->waveWalkInTime;
   if (_vehicle) {
     _vehicle->transform()->SetPosition(OffScreenPoint());
     engine::Tween::KillAll(_vehicle->transform());
     if (!_spawnPoints.empty() && _spawnPoints[0]) {
-      engine::TransformTween::Move(_vehicle->transform(), _spawnPoints[0]->position(), walkIn);
+      engine::TransformTween::Move(_vehicle->transform(), _spawnPoints[0]->position(), walkInTime);
     }
   }
   auto* event = dynamic_cast<CombatEvent*>(ChapterManager::instance->dayEvent());

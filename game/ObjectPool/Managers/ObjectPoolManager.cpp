@@ -24,9 +24,9 @@ engine::GameObject* ObjectPoolManager::Spawn(engine::GameObject& toSpawn, engine
                                              engine::Quaternion rotation, engine::Transform* parent) {
   ObjectPool& pool = GetOrCreatePool(toSpawn);
   if (!parent) parent = pool.transform();
-  engine::GameObject* instance = pool.Spawn(position, rotation, parent);
-  _instanceToPool.try_emplace(instance->instanceId(), &pool);
-  return instance;
+  engine::GameObject* spawned = pool.Spawn(position, rotation, parent);
+  _instanceToPool.try_emplace(spawned->instanceId(), &pool);
+  return spawned;
 }
 
 void ObjectPoolManager::Despawn(engine::GameObject& toDestroy) {

@@ -67,7 +67,7 @@ class PlayableCharactersPanel : public BasePanel {
 
  private:
   void Refresh();
-  void OnCharacterChanged(const PlayableCharacter& hero) { Refresh(); }
+  void OnCharacterChanged(const PlayableCharacter&) { Refresh(); }
 
   std::vector<engine::Ref<PlayableCharacterPickButton>> _buttons;
   engine::Ref<PickedCharacterView> _pickedView;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClip{"NoPath", "", "relative to the content root"},
                       BadClip{"AbsolutePath", "<root>/sounds/click.wav", "relative to the content root"},
                       BadClip{"ClimbsOut", "sounds/../../click.wav", "relative to the content root"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Every shipped clip (scripts/make-sounds) is a WAV file the engine can load.
 TEST_F(AudioTest, ShippedClipsLoad) {

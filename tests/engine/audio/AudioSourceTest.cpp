@@ -108,7 +108,7 @@ TEST_P(AudioLoop, IsPlayingFollowsTheBackend) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AudioLoop,
                          ::testing::Values(LoopCase{true, true}, LoopCase{false, false}),
-                         [](const auto& info) { return info.param.loop ? "Looping" : "OneShot"; });
+                         [](const auto& test) { return test.param.loop ? "Looping" : "OneShot"; });
 
 struct SilenceCase {
   const char* name;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         SilenceCase{"Disabled", [](engine::AudioSource& s) { s.SetEnabled(false); }},
         SilenceCase{"Destroyed", [](engine::AudioSource& s) { engine::Object::Destroy(s.gameObject()); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
   auto* o = h.Create("Music");
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.gameObject()->SetActive(false);
                       s.PlayOneShot(&c);
                     }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace audiotest

@@ -152,9 +152,9 @@ std::vector<EventCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, EventRules, ::testing::Combine(::testing::ValuesIn(Cases()), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_Subscribed" : "_Joined");
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) +
+                                  (std::get<1>(test.param) ? "_Subscribed" : "_Joined");
                          });
 
 TEST(Event, TokensJoinAndLeaveFunctions) {

@@ -177,7 +177,7 @@ std::vector<TraceCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleTraces, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class Thrower : public engine::Behaviour {
  protected:

@@ -56,7 +56,7 @@ const BadText kBadTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonErrors, ::testing::ValuesIn(kBadTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JsonFile, DuplicateKeysWarnWithThePathAndTheLastOneWins) {
   Harness h;

@@ -76,8 +76,8 @@ TEST_P(LoadErrorTable, GivesOneErrorWithFileAndPath) {
   EXPECT_NE(line.find(c.reason), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadErrorTable, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name = info.param.file;
+INSTANTIATE_TEST_SUITE_P(Files, LoadErrorTable, ::testing::ValuesIn(kCases), [](const auto& test) {
+  std::string name = test.param.file;
   name = name.substr(name.find('/') + 1);
   return name.substr(0, name.find('.'));
 });

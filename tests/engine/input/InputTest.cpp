@@ -79,7 +79,7 @@ const Script kScripts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, PrimaryPointer, ::testing::ValuesIn(kScripts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InputSamples, InconsistentSamplesAreDroppedWithAWarning) {
   Harness h;

@@ -239,8 +239,8 @@ const Failure kFailures[] = {
     {"Alpha", true, "UnloadSceneAsync: scene 'Alpha' is not loaded"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SceneFailures, ::testing::ValuesIn(kFailures), [](const auto& info) {
-  std::string name = std::string(info.param.unload ? "Unload" : "Load") + info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, SceneFailures, ::testing::ValuesIn(kFailures), [](const auto& test) {
+  std::string name = std::string(test.param.unload ? "Unload" : "Load") + test.param.name;
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name;
 });

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{"NegativeIsLeftOut", {{0, 0}, {-0.7f, 0}}, {1, 1}, {{0, 0}, {-1, -1}}, 0},
         // A cell far out does not make a grid that size: the grid stops at the largest board.
         SizingCase{"FarCellIsLeftOut", {{0, 0}, {30000, 0}}, {Game::BoardConfig::kMaxBoardSide, 1}, {{0, 0}, {-1, -1}}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ConfigSizeCase {
   const char* name;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardConfigSize,
                                            ConfigSizeCase{"IntMax", {2147483647, 2}, false},
                                            ConfigSizeCase{"Smallest", {2, 2}, true},
                                            ConfigSizeCase{"Largest", {20, 20}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BoardManagerTest, ALaterCellAtTheSameRoundedPlaceTakesIt) {
   BoardManager* manager = BuildComponent<BoardManager>(CellsAt({{0, 0}, {0.2f, 0.1f}}));
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoardCenter,
                          ::testing::Values(CenterCase{"SevenBySix", 7, 6, {13, 22.5f, 0}},
                                            CenterCase{"EightByEight", 8, 8, {13.5f, 23.5f, 0}},
                                            CenterCase{"ThreeByThree", 3, 3, {11, 21, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BoardManagerTest, PrePlacedGemsFillTheirCellsAtTheFirstFrameThenBoardReadyIsRaised) {
   std::vector<BoardTest::Rows> atReady;

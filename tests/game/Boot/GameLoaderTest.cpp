@@ -138,7 +138,7 @@ TEST_P(GameLoaderFailures, ABootSceneThatDoesNotLoadQuitsWithAFailureCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GameLoaderFailures,
-                         ::testing::Values(BootCase{{"ListedA", "NotInTheBuild"}}, BootCase{{"Unreadable"}}),
-                         [](const auto& info) { return info.param.listed.back(); });
+                         ::testing::Values(BootCase{{"ListedA", "NotInTheBuild"}, {}}, BootCase{{"Unreadable"}, {}}),
+                         [](const auto& test) { return test.param.listed.back(); });
 
 }  // namespace

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{"DoubleExperience", 0, "3", 0, 22, 30, 0},
         RewardCase{"TheLastDayPaysNoExperience", 0, "0;1", 3, 28, 0, 0},
         RewardCase{"ALevelWithoutAChapterPaysItsGoldOnly", 1, "1", -1, 22, 0, 1}),
-    [](const ::testing::TestParamInfo<RewardCase>& info) { return info.param.what; });
+    [](const ::testing::TestParamInfo<RewardCase>& test) { return test.param.what; });
 
 TEST_F(CombatRewardsTest, TheArenaPaysNothingHere) {
   Start(0, "0;1", 1);

@@ -71,9 +71,9 @@ class EnemyAttack : public FightWorld::Fixture {
   std::vector<Moment> hits;
   std::vector<int> received;
   Listen<Enemy*, int> started{Enemy::EnemyAttackStarted,
-                              [this](Enemy*, int damage) { hits.push_back({"started", Now(), damage}); }};
+                              [this](Enemy*, int amount) { hits.push_back({"started", Now(), amount}); }};
   Listen<Enemy*, int> attacked{Enemy::EnemyAttacked,
-                               [this](Enemy*, int damage) { hits.push_back({"attacked", Now(), damage}); }};
+                               [this](Enemy*, int amount) { hits.push_back({"attacked", Now(), amount}); }};
   Listen<int> damage{heroHealth().DamageReceived, [this](int d) { received.push_back(d); }};
 };
 

@@ -69,9 +69,9 @@ class EvolutionPurchaseWriteTest : public EvolutionWorld::Fixture {
     armed_ = std::move(act);
     auto fire = [this] {
       if (!armed_) return;
-      auto act = std::move(armed_);
+      auto armed = std::move(armed_);
       armed_ = nullptr;
-      act();
+      armed();
     };
     switch (moment) {
       case Moment::BalanceChanged:

@@ -220,7 +220,9 @@ TEST_F(ExperienceViewsTest, PicksOwedWhenTheGameStoppedAreOfferedWhenTheHeroNext
     panel().gameObject()->SetActive(true);
     Game::PlayerManager::NewPlayerSpawned.Raise({});
     int offers = 0;
-    if (panel().IsOpen()) EXPECT_EQ(Label("LevelText"), c.firstLabel);
+    if (panel().IsOpen()) {
+      EXPECT_EQ(Label("LevelText"), c.firstLabel);
+    }
     while (panel().IsOpen() && offers < 5) {
       ++offers;
       Cards().front()->OnButtonClicked();

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GravityCase{"AMissingCellActsAsAHole", {"A", ".", "_"}, {"A", ".", "_"}},
                       GravityCase{"ColumnsFallOnTheirOwn", {"AB", "_C", "__"}, {"__", "_B", "AC"}},
                       GravityCase{"AFullBoardStays", {"AB", "CA"}, {"AB", "CA"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemsSpawnerTest, TheRefillDropsNewGemsIntoEmptyCellsOnlyFromAboveTheirCells) {
   h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (2, 1)");
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeightedDraw,
                                            DrawCase{"OneIsTheLast", {1, 1, 2}, 1, 2},
                                            DrawCase{"ZeroPicksTheFirstWhateverItsWeight", {0, 1, 2}, 0, 0},
                                            DrawCase{"ZeroWeightsAreSkipped", {0, 0, 1}, 0.01f, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The first fill comes with the second of BoardReady and Gameplay since the last GameOver.
 struct FirstFillCase {
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstFill,
                                            FirstFillCase{"ReadyOnly", {"Ready"}, false},
                                            FirstFillCase{"GameOverClearsGameplay", {"Gameplay", "GameOver", "Ready"}, false},
                                            FirstFillCase{"GameOverClearsReady", {"Ready", "GameOver", "Gameplay"}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemsSpawnerTest, EnteringGameplayAgainFillsOnlyTheCellsLeftEmpty) {
   BuildAuthoredBoard({"A_", "__"});

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"BackOntoTheFirstOfThreeDoesNothing", {{0, 2}, {0, 1}, {1, 1}, {0, 2}}, {{0, 2}, {0, 1}, {1, 1}}},
         DragCase{"ALinkedGemIsNotAddedTwice", {{0, 1}, {1, 1}, {1, 0}, {0, 1}}, {{0, 1}, {1, 1}, {1, 0}}},
         DragCase{"FarGemsAreIgnored", {{1, 2}, {3, 2}, {3, 1}}, {{1, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemInputTest, APressThatStartsOffTheBoardLinksFromTheFirstGemItReaches) {
   engine::Input::InjectPointerDown({5, 5});  // a screen corner, no gem under it
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Minimum,
                                            MinimumCase{"ZeroActsAsOne", 0, {{2, 0}}, TurnStep::ScoreCalculation},
                                            MinimumCase{"NegativeActsAsOneWithNoGem", -3, {}, TurnStep::PlayerInput},
                                            MinimumCase{"ThreeNeedsThree", 3, {{3, 2}, {3, 1}}, TurnStep::PlayerInput}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemInputTest, ALinkedGemGrowsRisesByItsPlaceAndIsJoinedToThePreviousOne) {
   Drag({{0, 2}, {0, 1}, {1, 1}});
