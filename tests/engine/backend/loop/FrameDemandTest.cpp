@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [] { engine::SceneManager::LoadSceneAsync("Start", engine::LoadSceneMode::Additive); });
                    },
                    true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FrameDemand, KeepAwakeLastsUntilTheNextFrameBegins) {
   Harness h;

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PacerWait,
                                       Clock::duration::max()},
                              WaitCase{"ATimerSleepsUntilItsWakeUp", false, 2.5, false, false, 4ms, true, 2504ms},
                              WaitCase{"AnOverdueTimerDoesNotSleep", false, -1, false, false, 4ms, true, 4ms}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct DeltaCase {
   const char* name;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PacerDelta,
                                            DeltaCase{"AStallIsCapped", 500ms, 0s, 0.1f},
                                            DeltaCase{"ASleepCountsWhole", 4ms, 5s, 5.004f},
                                            DeltaCase{"AStallThenASleep", 300ms, 2s, 2.1f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The idle hint's kind of timer: counts Update's delta, asks to be woken when it is due.
 struct Hint : engine::Behaviour {

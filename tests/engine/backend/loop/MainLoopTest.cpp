@@ -39,7 +39,7 @@ TEST_P(MainLoopExit, ZeroOnlyWhenTheStartSceneRan) {
 INSTANTIATE_TEST_SUITE_P(Scenes, MainLoopExit,
                          ::testing::Values(StartCase{"", 0}, StartCase{"Start", 0}, StartCase{"NotInTheBuild", 1},
                                            StartCase{"Gone", 1}, StartCase{"Broken", 1}),
-                         [](const auto& info) { return *info.param.scene ? std::string(info.param.scene) : "First"; });
+                         [](const auto& test) { return *test.param.scene ? std::string(test.param.scene) : "First"; });
 
 }  // namespace
 
