@@ -1,5 +1,6 @@
 #pragma once
-// engine::Random, engine::ShuffleRandom, engine::SeedSource — pseudo-random numbers.
+// engine::Random, engine::ShuffleRandom, engine::SeedSource — pseudo-random numbers;
+// engine::WeightedIndex — a weighted pick driven by one fraction.
 //
 // Every generator here is xoshiro256** (Blackman and Vigna) whose 256-bit state is filled from a
 // 64-bit seed by splitmix64. The mapping from raw bits to ints and floats is our own (no standard
@@ -82,5 +83,26 @@ class ShuffleRandom {
  private:
   RandomEngine engine_;
 };
+
+// The weighted pick: adds weightOf(item) over `items` in order for the total, then walks them
+// again and gives the index of the first item whose running weight sum is at least
+// fraction x total (a threshold exactly on a running sum picks that item, so with fraction 0 the
+// first item is picked even at weight 0). Gives -1 when no running sum reaches the threshold
+// (no items, negative or NaN weights, a fraction above 1): the caller decides what then. Draws
+// nothing itself: the fraction is usually one Random::Value().
+template <class Items, class WeightOf>
+int WeightedIndex(const Items& items, WeightOf weightOf, float fraction) {
+  float total = 0;
+  for (const auto& item : items) total += weightOf(item);
+  const float threshold = total * fraction;
+  float sum = 0;
+  int index = 0;
+  for (const auto& item : items) {
+    sum += weightOf(item);
+    if (threshold <= sum) return index;
+    ++index;
+  }
+  return -1;
+}
 
 }  // namespace engine

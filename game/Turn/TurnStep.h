@@ -19,6 +19,9 @@ enum class TurnStep {
   FinishCombatCheck = 9,
 };
 
+// The ring's last step: the step after it is TurnStart.
+inline constexpr TurnStep kLastTurnStep = TurnStep::FinishCombatCheck;
+
 }  // namespace Game
 
 ENGINE_ENUM(Game::TurnStep, None, TurnStart, PlayerInput, ScoreCalculation, GemsRefill, PlayerAttack, EnemyAttack,

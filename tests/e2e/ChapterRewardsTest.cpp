@@ -97,7 +97,7 @@ TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInO
 
     ASSERT_TRUE(e2e::TapButton(h, "CharactersTab"));
     EXPECT_TRUE(Game::MenuManager::GetPanel<Game::PlayableCharactersPanel>()->IsEnabled());
-    EXPECT_EQ(Game::DataManager::GetInt(Game::SaveKeys::unlockableFeatureID + "characters", 0), 1);
+    EXPECT_EQ(Game::DataManager::GetInt(Game::SaveKeys::UnlockableFeatureKey("characters"), 0), 1);
     ASSERT_TRUE(e2e::TapButton(h, "CampaignTab"));
     EXPECT_TRUE(e2e::Tappable("CharactersTab")) << "unlocked for good";
     EXPECT_FALSE(e2e::Tappable("ArenaTab")) << "the arena, due in the same chapter, is singled out at the next visit";

@@ -19,11 +19,11 @@ namespace e2e {
 // unlocks tapped. Written before the boot.
 inline void ReturningPlayer(int level) {
   Game::DataManager::SetInt(Game::SaveKeys::currentLevel, level);
-  if (level >= 1) Game::DataManager::SetBool(Game::SaveKeys::playableCharacterUnlocked + "2", true);
-  if (level >= 2) Game::DataManager::SetBool(Game::SaveKeys::playableCharacterUnlocked + "3", true);
+  if (level >= 1) Game::DataManager::SetBool(Game::SaveKeys::PlayableCharacterUnlockedKey(2), true);
+  if (level >= 2) Game::DataManager::SetBool(Game::SaveKeys::PlayableCharacterUnlockedKey(3), true);
   for (int done = 0; done <= level; ++done) Game::DataManager::SetInt(Game::SaveKeys::TutorialKey(done), 1);
   for (const char* feature : {"characters", "arena"}) {
-    Game::DataManager::SetInt(Game::SaveKeys::unlockableFeatureID + feature, 1);
+    Game::DataManager::SetInt(Game::SaveKeys::UnlockableFeatureKey(feature), 1);
   }
 }
 

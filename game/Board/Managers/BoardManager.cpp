@@ -61,11 +61,9 @@ bool BoardManager::LoadCustomBoard() {
 
   std::string holes;
   int missing = 0;
-  for (int x = 0; x < board.width(); ++x) {
-    for (int y = 0; y < board.height(); ++y) {
-      if (board(x, y)) continue;
-      holes += fmt::format("{}({}, {})", missing++ ? ", " : "", x, y);
-    }
+  for (const engine::Vector2Int at : board.Positions()) {
+    if (board(at)) continue;
+    holes += fmt::format("{}({}, {})", missing++ ? ", " : "", at.x, at.y);
   }
   if (missing > 0) {
     engine::Log::Warning("BoardManager on '{}': {} grid position(s) have no authored cell and are holes: {}", name(),
@@ -79,21 +77,17 @@ void BoardManager::GenerateEmptyBoard() {
   board = BoardGrid(size.x, size.y);
   engine::GameObject& prefab = *_boardConfig->emptyCellPrefab->gameObject();
   const engine::Vector3 origin = transform()->position();
-  for (int x = 0; x < board.width(); ++x) {
-    for (int y = 0; y < board.height(); ++y) {
-      engine::GameObject* object = ObjectPoolManager::instance->Spawn(
-          prefab, origin + engine::Vector3{static_cast<float>(x), static_cast<float>(y), 0},
-          engine::Quaternion::identity(), transform());
-      BoardCell* cell = object->GetComponent<BoardCell>();
-      if (!cell) {
-        engine::Log::Error("BoardManager on '{}': the cell template '{}' has no BoardCell", name(), prefab.name());
-        return;
-      }
-      board.Set(x, y, cell);
-      cell->_cellState = CellState::Empty;
-      cell->boardID = {x, y};
-      cell->_view->SetActive(true);
+  for (const engine::Vector2Int at : board.Positions()) {
+    engine::GameObject* object = ObjectPoolManager::instance->Spawn(
+        prefab, origin + engine::Vector3{static_cast<float>(at.x), static_cast<float>(at.y), 0},
+        engine::Quaternion::identity(), transform());
+    BoardCell* cell = object->GetComponent<BoardCell>();
+    if (!cell) {
+      engine::Log::Error("BoardManager on '{}': the cell template '{}' has no BoardCell", name(), prefab.name());
+      return;
     }
+    board.Set(at.x, at.y, cell);
+    cell->Init(CellState::Empty, at.x, at.y);
   }
 }
 
@@ -144,40 +138,32 @@ engine::Vector2Int BoardManager::FindClosestBoardCell(engine::Vector3 position, 
   if (rowCount < 0 || rowCount > board.height()) rowCount = board.height();
   float best = std::numeric_limits<float>::max();
   engine::Vector2Int closest{0, 0};
-  for (int x = 0; x < board.width(); ++x) {
-    for (int y = 0; y < rowCount; ++y) {
-      BoardCell* cell = board(x, y);
-      if (!cell) continue;
-      engine::Vector3 at = cell->transform()->position();
-      const float distance = engine::Vector2{at.x - position.x, at.y - position.y}.magnitude();
-      if (distance < best) {
-        best = distance;
-        closest = {x, y};
-      }
+  for (const engine::Vector2Int at : board.Positions()) {
+    if (at.y >= rowCount) continue;
+    BoardCell* cell = board(at);
+    if (!cell) continue;
+    const engine::Vector3 place = cell->transform()->position();
+    const float distance = engine::Vector2{place.x - position.x, place.y - position.y}.magnitude();
+    if (distance < best) {
+      best = distance;
+      closest = at;
     }
   }
   return closest;
 }
 
 void BoardManager::ClearCellsByState(CellState state) {
-  for (int x = 0; x < board.width(); ++x) {
-    for (int y = 0; y < board.height(); ++y) {
-      BoardCell* cell = board(x, y);
-      if (!cell || cell->GetState() != state) continue;
-      cell->_content.Reset();
-      cell->_cellState = CellState::Empty;
-      cell->_view->SetActive(true);
-    }
+  for (const engine::Vector2Int at : board.Positions()) {
+    BoardCell* cell = board(at);
+    if (cell && cell->GetState() == state) cell->SetContent(nullptr);
   }
 }
 
 bool BoardManager::IsInsideBoard(engine::Vector2Int pos) const { return board.Contains(pos.x, pos.y); }
 
 void BoardManager::ClearBoard() {
-  for (int x = 0; x < board.width(); ++x) {
-    for (int y = 0; y < board.height(); ++y) {
-      if (BoardCell* cell = board(x, y)) ObjectPoolManager::instance->Despawn(*cell->gameObject());
-    }
+  for (const engine::Vector2Int at : board.Positions()) {
+    if (BoardCell* cell = board(at)) ObjectPoolManager::instance->Despawn(*cell->gameObject());
   }
 }
 

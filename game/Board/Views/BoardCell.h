@@ -45,8 +45,6 @@ class BoardCell : public engine::Behaviour {
   void OnEnable() override;
 
  private:
-  friend class BoardManager;  // writes the state directly for generated and cleared cells
-
   CellState _cellState = CellState::Empty;
   engine::Ref<engine::GameObject> _view;
   engine::Ref<Gem> _content;

@@ -158,14 +158,9 @@ ChapterManager::EventListCandidate ChapterManager::GetRandomEventList(const Rand
                        _dayNumber, dayConfig.name());
     return {};
   }
-  float total = 0;
-  for (const EventListCandidate& c : candidates) total += c.weight;
-  const float threshold = total * randomValue();
-  float sum = 0;
-  for (const EventListCandidate& c : candidates) {
-    sum += c.weight;
-    if (threshold <= sum) return c;
-  }
+  auto weightOf = [](const EventListCandidate& c) { return c.weight; };
+  const int picked = engine::WeightedIndex(candidates, weightOf, randomValue());
+  if (picked >= 0) return candidates[picked];
   return candidates[randomRange(0, static_cast<int>(candidates.size()))];
 }
 
@@ -175,14 +170,7 @@ DayEventConfig* ChapterManager::GetRandomPassiveEvent(const PassiveEventsConfig&
     auto* passive = static_cast<PassiveEvent*>(e);
     return passive->eventType == PassiveEventType::Negative ? events.negativeWeight : events.positiveWeight;
   };
-  float total = 0;
-  for (DayEventConfig* e : list) total += weightOf(e);
-  const float threshold = total * randomValue();
-  float sum = 0;
-  for (DayEventConfig* e : list) {
-    sum += weightOf(e);
-    if (threshold <= sum) return e;
-  }
+  if (const int picked = engine::WeightedIndex(list, weightOf, randomValue()); picked >= 0) return list[picked];
   const int k = UniformIndex(static_cast<int>(list.size()), "the passive list");
   return k < 0 ? nullptr : list[k];
 }
@@ -278,7 +266,7 @@ void ChapterManager::RestorePreviousDays(int dayID) {
     StartFreshRun("the saved day " + std::to_string(dayID) + " is not a day of the chapter");
     return;
   }
-  const int listIndex = DataManager::GetInt(SaveKeys::runEventListID + std::to_string(dayID), -1);
+  const int listIndex = DataManager::GetInt(SaveKeys::RunEventListIDKey(dayID), -1);
   const int eventIndex = DataManager::GetInt(SaveKeys::runLastEvent, -1);
   const ChapterDayConfig& day = chapter->days[dayID];
 
@@ -326,9 +314,9 @@ void ChapterManager::RestorePreviousDays(int dayID) {
   DayEventChanged.Raise(_dayEvent);
 
   for (int i = 0; i <= dayID; ++i) {
-    const int seen = DataManager::GetInt(SaveKeys::runEventID + std::to_string(i), -1);
+    const int seen = DataManager::GetInt(SaveKeys::RunEventIDKey(i), -1);
     if (seen == -1 || !chapter->days[i].random) continue;
-    const int seenList = DataManager::GetInt(SaveKeys::runEventListID + std::to_string(i), -1);
+    const int seenList = DataManager::GetInt(SaveKeys::RunEventListIDKey(i), -1);
     if (DayEventConfig* e = eventOf(listOf(chapter->days[i], seenList), seen)) _previousEvents.push_back(e);
   }
 }

@@ -35,10 +35,10 @@ void CurrencyManager::OnAwake() {
     }
     const std::string& name = currency->name();
     if (!_currencyOwned.contains(currency.get())) {
-      _currencyOwned[currency.get()] = Clamped(DataManager::GetInt(SaveKeys::currencyAmount + name, 0));
+      _currencyOwned[currency.get()] = Clamped(DataManager::GetInt(SaveKeys::CurrencyAmountKey(name), 0));
     }
     if (!_runCurrency.contains(currency.get())) {
-      _runCurrency[currency.get()] = Clamped(DataManager::GetInt(SaveKeys::runCurrency + name, 0));
+      _runCurrency[currency.get()] = Clamped(DataManager::GetInt(SaveKeys::RunCurrencyKey(name), 0));
     }
   }
   SetStatus(Status::Ready);
@@ -92,7 +92,8 @@ void CurrencyManager::Add(Balances& balances, const CurrencyTypeConfig& currency
   balances[&currency] = updated;
   const bool run = &balances == &_runCurrency;
   (run ? RunCurrencyChanged : CurrencyChanged).Raise(currency, updated);
-  DataManager::SetInt((run ? SaveKeys::runCurrency : SaveKeys::currencyAmount) + currency.name(), updated);
+  DataManager::SetInt(run ? SaveKeys::RunCurrencyKey(currency.name()) : SaveKeys::CurrencyAmountKey(currency.name()),
+                      updated);
 }
 
 void CurrencyManager::AddAmount(const CurrencyTypeConfig& currency, int amount) {
@@ -113,7 +114,7 @@ void CurrencyManager::AddRunDefaultCurrency(int amount) {
 
 void CurrencyManager::ClearRunCurrency() {
   for (auto& [currency, balance] : _runCurrency) {
-    DataManager::DeleteKey(SaveKeys::runCurrency + currency->name());
+    DataManager::DeleteKey(SaveKeys::RunCurrencyKey(currency->name()));
     balance = 0;
   }
 }

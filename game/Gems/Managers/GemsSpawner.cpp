@@ -58,15 +58,9 @@ engine::GameObject* GemsSpawner::GetRandomGem(float fraction) {
     engine::Log::Error("GemsSpawner on '{}': GemsConfig '{}' lists no gems to draw from", name(), gemsConfig->name());
     return nullptr;
   }
-  float total = 0;
-  for (const RandomGem& entry : gems) total += entry.weight;
-  const float t = total * fraction;
-  float sum = 0;
-  for (const RandomGem& entry : gems) {
-    sum += entry.weight;
-    if (t <= sum) return entry.gemConfig->prefab.get();
-  }
-  const int index = engine::Random::Range(0, static_cast<int>(gems.size()));
+  auto weightOf = [](const RandomGem& entry) { return entry.weight; };
+  int index = engine::WeightedIndex(gems, weightOf, fraction);
+  if (index < 0) index = engine::Random::Range(0, static_cast<int>(gems.size()));
   return gems[index].gemConfig->prefab.get();
 }
 
@@ -78,25 +72,23 @@ void GemsSpawner::RefillBoard(bool immediate) {
   }
   const GemRefill& refill = gemsConfig->refill;
   const BoardGrid& board = BoardManager::instance->board;
-  for (int x = 0; x < board.width(); ++x) {
-    for (int y = 0; y < board.height(); ++y) {
-      BoardCell* cell = board(x, y);
-      if (!cell || cell->GetState() != CellState::Empty) continue;
-      engine::GameObject* prefab = GetRandomGem();
-      if (!prefab) throw engine::MissingReference("missing gem template in GemsConfig '" + gemsConfig->name() + "'");
-      const engine::Vector3 target = cell->transform()->position();
-      engine::GameObject* object = ObjectPoolManager::instance->Spawn(
-          *prefab, target + engine::Vector3::up() * refill.gemSpawnUpOffset, engine::Quaternion::identity());
-      Gem* gem = object->GetComponent<Gem>();
-      if (!gem) throw engine::MissingReference("gem template '" + prefab->name() + "' has no Gem");
-      cell->SetContent(gem);
-      gem->SetParent(cell);
-      engine::Tween::KillAll(gem->transform(), false);
-      if (immediate) {
-        gem->transform()->SetPosition(target);
-      } else {
-        engine::TransformTween::Move(gem->transform(), target, refill.gemSpawnFallDownTime).SetEase(refill.gemFallEase);
-      }
+  for (const engine::Vector2Int at : board.Positions()) {
+    BoardCell* cell = board(at);
+    if (!cell || cell->GetState() != CellState::Empty) continue;
+    engine::GameObject* prefab = GetRandomGem();
+    if (!prefab) throw engine::MissingReference("missing gem template in GemsConfig '" + gemsConfig->name() + "'");
+    const engine::Vector3 target = cell->transform()->position();
+    engine::GameObject* object = ObjectPoolManager::instance->Spawn(
+        *prefab, target + engine::Vector3::up() * refill.gemSpawnUpOffset, engine::Quaternion::identity());
+    Gem* gem = object->GetComponent<Gem>();
+    if (!gem) throw engine::MissingReference("gem template '" + prefab->name() + "' has no Gem");
+    cell->SetContent(gem);
+    gem->SetParent(cell);
+    engine::Tween::KillAll(gem->transform(), false);
+    if (immediate) {
+      gem->transform()->SetPosition(target);
+    } else {
+      engine::TransformTween::Move(gem->transform(), target, refill.gemSpawnFallDownTime).SetEase(refill.gemFallEase);
     }
   }
 }

@@ -13,11 +13,11 @@ namespace Game {
 void HeroBonusPerkController::Awake() {
   ListenWhileEnabled(PlayerManager::NewPlayerSpawned, &HeroBonusPerkController::OnNewPlayerSpawned);
   ListenWhileEnabled(PlayerStatsManager::RunCleared, &HeroBonusPerkController::OnRunCleared);
-  const int left = DataManager::GetInt(SaveKeys::perkBonusApplied + SaveName(), 0);
+  const int left = DataManager::GetInt(SaveKeys::PerkBonusAppliedKey(SaveName()), 0);
   if (left != 0) {
     DataManager::Transaction([&] {
       UpgradeRun(-left);
-      DataManager::SetInt(SaveKeys::perkBonusApplied + SaveName(), 0);
+      DataManager::SetInt(SaveKeys::PerkBonusAppliedKey(SaveName()), 0);
     });
   }
 }
@@ -60,7 +60,7 @@ void HeroBonusPerkController::RemoveBonus() {
 
 void HeroBonusPerkController::SetApplied(int amount) {
   _bonusApplied = amount;
-  DataManager::SetInt(SaveKeys::perkBonusApplied + SaveName(), amount);
+  DataManager::SetInt(SaveKeys::PerkBonusAppliedKey(SaveName()), amount);
 }
 
 }  // namespace Game

@@ -19,7 +19,7 @@ ENGINE_REGISTER(Game::PlayableCharacterUnlockScreen);
 namespace Game {
 namespace {
 
-std::string UnlockedKey(const PlayableCharacter& hero) { return SaveKeys::playableCharacterUnlocked + std::to_string(hero.ID); }
+std::string UnlockedKey(const PlayableCharacter& hero) { return SaveKeys::PlayableCharacterUnlockedKey(hero.ID); }
 
 }  // namespace
 

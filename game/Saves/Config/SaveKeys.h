@@ -1,7 +1,8 @@
 #pragma once
 // Game::SaveKeys — every preference key of the game. Per-item keys are a fixed prefix followed by
-// an id or an asset name ("currencyAmount_" + the currency asset's name). The texts are saved
-// data: never change one (the misspelt "progressChesLooped" included).
+// an id or an asset name ("currencyAmount_" + the currency asset's name), built only by the
+// functions below. The texts are saved data: never change one (the misspelt "progressChesLooped"
+// included).
 //
 // Value types and the default every reader passes:
 //   int    currentLevel 0, currencyAmount_<asset> 0, runCurrency_<asset> 0, run_Day -1,
@@ -23,8 +24,6 @@ namespace Game {
 class SaveKeys {
  public:
   static inline const std::string currentLevel = "currentLevel";
-  static inline const std::string currencyAmount = "currencyAmount_";
-  static inline const std::string runCurrency = "runCurrency_";
   static inline const std::string soundEnabled = "soundEnabled";
   static inline const std::string musicEnabled = "musicEnabled";
   static inline const std::string hapticEnabled = "hapticEnabled";
@@ -33,8 +32,6 @@ class SaveKeys {
   static inline const std::string runLastEventResolved = "run_LastEventResolved";
   static inline const std::string runLastEventChoiceID = "run_LastEventChoiceID";
   static inline const std::string runHealth = "run_Health";
-  static inline const std::string runEventID = "run_Event_ID_";
-  static inline const std::string runEventListID = "run_EventList_ID_";
   static inline const std::string runExp = "run_Exp";
   static inline const std::string runExpLevel = "run_ExpLvl";
   static inline const std::string runLastCombatElite = "run_LastCombatElite";
@@ -45,7 +42,6 @@ class SaveKeys {
   static inline const std::string statsDefenceRun = "stats_DefenceRun";
   static inline const std::string statsDefencePermanent = "stats_DefencePermanent";
   static inline const std::string perksOwned = "perksOwned";
-  static inline const std::string perkBonusApplied = "perkBonusApplied_";
   static inline const std::string evolutionStep = "evolution_step";
   static inline const std::string evolutionMaxHealthLevel = "evolution_maxHealthLevel";
   static inline const std::string evolutionDamageLevel = "evolution_damageLevel";
@@ -55,12 +51,25 @@ class SaveKeys {
   static inline const std::string progressChestID = "progressChestID";
   static inline const std::string progressChestLooped = "progressChesLooped";
   static inline const std::string progressChestUnpaid = "progressChestUnpaid";
-  static inline const std::string unlockableFeatureID = "unlockableFeatID";
   static inline const std::string playableCharacterID = "playableCharacterID";
-  static inline const std::string playableCharacterUnlocked = "playableCharacterUnlocked_";
   static inline const std::string arenaWaveID = "arenaWaveID";
 
-  // "tutorial_<level>" with the looped level id in decimal: TutorialKey(3) is "tutorial_3".
+  // The per-item keys; numbers are written in decimal.
+  // "currencyAmount_<currency asset's name>": the currency's balance.
+  static std::string CurrencyAmountKey(const std::string& currency);
+  // "runCurrency_<currency asset's name>": the currency's balance in the current run.
+  static std::string RunCurrencyKey(const std::string& currency);
+  // "run_Event_ID_<day>": the index of the day's event in its list.
+  static std::string RunEventIDKey(int day);
+  // "run_EventList_ID_<day>": the index of the day's event list.
+  static std::string RunEventListIDKey(int day);
+  // "perkBonusApplied_<controller's save name>".
+  static std::string PerkBonusAppliedKey(const std::string& controller);
+  // "unlockableFeatID<feature id>" (no separator).
+  static std::string UnlockableFeatureKey(const std::string& feature);
+  // "playableCharacterUnlocked_<hero's ID>".
+  static std::string PlayableCharacterUnlockedKey(int heroID);
+  // "tutorial_<level>" with the looped level id: TutorialKey(3) is "tutorial_3".
   static std::string TutorialKey(int level);
 };
 

@@ -70,8 +70,8 @@ void SaveRunController::OnDayEventChanged(DayEventConfig* eventConfig) {
   }
   DataManager::Transaction([&] {
     DataManager::SetInt(SaveKeys::runLastEvent, eventIndex);
-    DataManager::SetInt(SaveKeys::runEventListID + std::to_string(day), listIndex);
-    DataManager::SetInt(SaveKeys::runEventID + std::to_string(day), eventIndex);
+    DataManager::SetInt(SaveKeys::RunEventListIDKey(day), listIndex);
+    DataManager::SetInt(SaveKeys::RunEventIDKey(day), eventIndex);
   });
 }
 
@@ -101,8 +101,8 @@ void SaveRunController::ClearRunSave() {
     const int days = std::max(chapterDays, DataManager::GetInt(SaveKeys::runDay, -1) + 1);
     DataManager::DeleteKey(SaveKeys::runDay);
     for (int i = 0; i < days; ++i) {
-      DataManager::DeleteKey(SaveKeys::runEventID + std::to_string(i));
-      DataManager::DeleteKey(SaveKeys::runEventListID + std::to_string(i));
+      DataManager::DeleteKey(SaveKeys::RunEventIDKey(i));
+      DataManager::DeleteKey(SaveKeys::RunEventListIDKey(i));
     }
     DataManager::DeleteKey(SaveKeys::runLastEvent);
     DataManager::DeleteKey(SaveKeys::runLastEventResolved);

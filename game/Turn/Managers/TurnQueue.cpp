@@ -8,13 +8,6 @@
 ENGINE_REGISTER(Game::TurnQueue);
 
 namespace Game {
-namespace {
-// The ring's last step: one below the number of TurnStep values.
-TurnStep LastStep() {
-  static const auto last = static_cast<int>(engine::EnumTraits<TurnStep>::Names().names().size()) - 1;
-  return static_cast<TurnStep>(last);
-}
-}  // namespace
 
 void TurnQueue::Describe(engine::Fields<TurnQueue> f) {
   Singleton::Describe(f);
@@ -30,7 +23,7 @@ void TurnQueue::NextStep() {
   do {
     _previousStep = _currentStep;
     _currentStep =
-        _currentStep < LastStep() ? static_cast<TurnStep>(static_cast<int>(_currentStep) + 1) : TurnStep::TurnStart;
+        _currentStep < kLastTurnStep ? static_cast<TurnStep>(static_cast<int>(_currentStep) + 1) : TurnStep::TurnStart;
     TurnStepChanged.Raise(_currentStep);
   } while (_currentStep == TurnStep::TurnStart);
 }

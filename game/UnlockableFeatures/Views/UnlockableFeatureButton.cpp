@@ -26,7 +26,7 @@ void UnlockableFeatureButton::Awake() {
 
 void UnlockableFeatureButton::OnEnable() { Refresh(); }
 
-std::string UnlockableFeatureButton::Key() const { return SaveKeys::unlockableFeatureID + _featureID; }
+std::string UnlockableFeatureButton::Key() const { return SaveKeys::UnlockableFeatureKey(_featureID); }
 
 bool UnlockableFeatureButton::UnlockSeen() const { return DataManager::GetInt(Key(), 0) == 1; }
 

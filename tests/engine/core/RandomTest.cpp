@@ -1,4 +1,5 @@
-// Random's bounds and fixed sequences, and ShuffleRandom seeded through an injected SeedSource.
+// Random's bounds and fixed sequences, ShuffleRandom seeded through an injected SeedSource, and the
+// weighted pick.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -109,6 +110,28 @@ TEST(RandomTest, SeedGivesTheSameSequenceEverywhere) {
 
   Random::Seed(42);
   EXPECT_EQ(Random::Range(0, 1000), 742) << "reseeding restarts the sequence";
+}
+
+// The pick is a threshold on running sums: each boundary belongs to the item whose sum reaches
+// it, and a threshold no sum reaches gives -1 for the caller's own fallback.
+TEST(RandomTest, WeightedIndexPicksTheFirstRunningSumAtTheThreshold) {
+  struct Case {
+    std::vector<float> weights;
+    float fraction;
+    int expected;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {{1, 1, 1}, 0.0f, 0}, {{1, 1, 1}, 0.5f, 1}, {{1, 1, 1}, 1.0f, 2}, {{1, 1, 2}, 0.5f, 1}, {{1, 1, 2}, 0.51f, 2},
+      {{0, 2}, 0.0f, 0},    {{0, 2}, 0.01f, 1},   {{3, 0, 0}, 1.0f, 0}, {{2, 0, 2}, 0.5f, 0}, {{}, 0.5f, -1},
+      {{-1}, 0.5f, -1},     {{1, 1}, 1.5f, -1},   {{nan, 1}, 0.5f, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fraction " << c.fraction << ", " << c.weights.size() << " weights");
+    EXPECT_EQ(engine::WeightedIndex(
+                  c.weights, [](float w) { return w; }, c.fraction),
+              c.expected);
+  }
 }
 
 class ShuffleRandomTest : public testing::Test {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/data/ReadContext.h"
+#include "game/Board/BoardGrid.h"
 #include "game/Board/Config/BoardConfig.h"
 #include "game/Board/Views/BoardFollower.h"
 #include "game/Gems/Views/Gem.h"
@@ -22,6 +23,28 @@ using engine::Vector3;
 using Game::BoardCell;
 using Game::BoardManager;
 using Game::CellState;
+
+// The walk every whole-board loop takes; an empty grid (either length 0) has no positions.
+TEST(BoardGridTest, PositionsRunColumnByColumnEachFromTheBottomRow) {
+  struct Case {
+    int width, height;
+    std::vector<Vector2Int> walk;
+  };
+  const Case cases[] = {
+      {2, 3, {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}},
+      {3, 1, {{0, 0}, {1, 0}, {2, 0}}},
+      {1, 1, {{0, 0}}},
+      {0, 3, {}},
+      {3, 0, {}},
+      {-2, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    std::vector<Vector2Int> walk;
+    for (const Vector2Int at : Game::BoardGrid(c.width, c.height).Positions()) walk.push_back(at);
+    EXPECT_EQ(walk, c.walk);
+  }
+}
 
 class BoardManagerTest : public BoardTest::World {
  protected:

@@ -214,8 +214,8 @@ TEST_F(ChapterManagerTest, ResumingTheLastDayWinsOnlyAfterItsFightIsWonInThisSes
 TEST_F(ChapterManagerTest, AResumedRandomDayRestoresItsEventAndCountsItAsSeen) {
   Start(0);
   DataManager::SetInt(SaveKeys::runDay, 1);
-  DataManager::SetInt(SaveKeys::runEventListID + std::string("1"), 0);
-  DataManager::SetInt(SaveKeys::runEventID + std::string("1"), 1);
+  DataManager::SetInt(SaveKeys::RunEventListIDKey(1), 0);
+  DataManager::SetInt(SaveKeys::RunEventIDKey(1), 1);
   DataManager::SetInt(SaveKeys::runLastEvent, 1);
   DataManager::SetBool(SaveKeys::runLastEventResolved, true);
   Listen();

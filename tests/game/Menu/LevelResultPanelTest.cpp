@@ -108,7 +108,7 @@ TEST_F(LevelResultPanelTest, ContinueBanksTheRunsCoinsStepByStepThenLeavesThroug
     EXPECT_FALSE(panel->IsEnabled()) << "the finish hides the panel";
     EXPECT_FALSE(BurstOf(panel).activeSelf());
     EXPECT_EQ(coins().GetDefaultRunAmount(), 0);
-    EXPECT_FALSE(DataManager::HasKey(SaveKeys::runCurrency + "RunCoins"));
+    EXPECT_FALSE(DataManager::HasKey(SaveKeys::RunCurrencyKey("RunCoins")));
     ASSERT_TRUE(h().RunUntil([] { return !Game::LevelManager::instance->IsLoading(); })) << h().LogText();
     EXPECT_EQ(Game::LevelManager::instance->GetAbsoluteLevelID(), c.levelAfter);
     EXPECT_EQ(state(), GameState::MainMenu);

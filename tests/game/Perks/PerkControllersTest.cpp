@@ -279,20 +279,20 @@ TEST_F(PerkControllersTest, ABonusInForceWhenTheGameStopsIsTakenOffAtTheNextStar
   using Game::DataManager;
   using Game::SaveKeys;
   EXPECT_EQ(DataManager::GetInt(SaveKeys::statsDefenceRun, 0), 4);
-  EXPECT_EQ(DataManager::GetInt(SaveKeys::perkBonusApplied + "DefenceForDamage", 0), 4);
+  EXPECT_EQ(DataManager::GetInt(SaveKeys::PerkBonusAppliedKey("DefenceForDamage"), 0), 4);
   // The next start: a fresh stats manager reads the saved 4; fresh controllers take it off.
   engine::Object::Destroy(controllers);
   engine::Object::Destroy(Game::PlayerStatsManager::instance->gameObject());
   h.Step();
   DataManager::SetInt(SaveKeys::statsDefenceRun, 4);  // the controllers' disabling took it off; put it back
-  DataManager::SetInt(SaveKeys::perkBonusApplied + "DefenceForDamage", 4);
+  DataManager::SetInt(SaveKeys::PerkBonusAppliedKey("DefenceForDamage"), 4);
   Build(R"({"name": "Stats2", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "LevelHeroes"}},
     {"type": "PlayerStatsManager"}]})");
   ASSERT_EQ(stats().defenceRunBonus(), 4);
   Build(kControllers);
   EXPECT_EQ(stats().defenceRunBonus(), 0);
   EXPECT_EQ(DataManager::GetInt(SaveKeys::statsDefenceRun, -1), 0);
-  EXPECT_EQ(DataManager::GetInt(SaveKeys::perkBonusApplied + "DefenceForDamage", -1), 0);
+  EXPECT_EQ(DataManager::GetInt(SaveKeys::PerkBonusAppliedKey("DefenceForDamage"), -1), 0);
 }
 
 }  // namespace

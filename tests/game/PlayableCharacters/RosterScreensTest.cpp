@@ -114,7 +114,7 @@ TEST_F(RosterScreens, NewlyAvailableHeroesArePresentedInOrderUntilEachIsClaimed)
   auto& claim = *screen->GetComponentInChildren<engine::Button>();
   claim.onClick.Raise();
   EXPECT_EQ(PlayableCharactersManager::instance->CurrentCharacter()->name, "Guard");
-  EXPECT_TRUE(DataManager::GetBool(SaveKeys::playableCharacterUnlocked + "21", false));
+  EXPECT_TRUE(DataManager::GetBool(SaveKeys::PlayableCharacterUnlockedKey(21), false));
   EXPECT_EQ(overlay.alpha, 1.0f) << "the next one is shown";
   claim.onClick.Raise();
   EXPECT_EQ(PlayableCharactersManager::instance->CurrentCharacter()->name, "Sage");

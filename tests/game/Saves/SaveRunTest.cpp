@@ -98,8 +98,8 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
   coins().AddRunDefaultCurrency(8);
   // A run saved in a longer chapter left keys past this chapter's four days.
   DataManager::SetInt(SaveKeys::runDay, 6);
-  DataManager::SetInt(SaveKeys::runEventID + "6", 0);
-  DataManager::SetInt(SaveKeys::runEventListID + "5", 1);
+  DataManager::SetInt(SaveKeys::RunEventIDKey(6), 0);
+  DataManager::SetInt(SaveKeys::RunEventListIDKey(5), 1);
   DataManager::SetInt(SaveKeys::runLastEventChoiceID, 1);
   Game::FinishLevelController::instance->Fail();
 
@@ -107,8 +107,8 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
   std::vector<std::string> keys = {SaveKeys::runDay, SaveKeys::runLastEvent, SaveKeys::runLastEventResolved,
                                    SaveKeys::runHealth};
   for (int d = 0; d <= 6; ++d) {
-    keys.push_back(SaveKeys::runEventID + std::to_string(d));
-    keys.push_back(SaveKeys::runEventListID + std::to_string(d));
+    keys.push_back(SaveKeys::RunEventIDKey(d));
+    keys.push_back(SaveKeys::RunEventListIDKey(d));
   }
   for (const std::string& key : keys)
     if (DataManager::HasKey(key)) left.push_back(key);
@@ -132,7 +132,7 @@ TEST_F(SaveRunTest, SavedIndicesThatDoNotFitTheChapterStartAFreshRun) {
   const std::vector<Case> cases = {
       {"a day past the chapter", [] { DataManager::SetInt(SaveKeys::runDay, 9); }},
       {"an event past its list", [] { DataManager::SetInt(SaveKeys::runLastEvent, 5); }},
-      {"a list past the day's lists", [] { DataManager::SetInt(SaveKeys::runEventListID + "1", 7); }},
+      {"a list past the day's lists", [] { DataManager::SetInt(SaveKeys::RunEventListIDKey(1), 7); }},
       {"a picked option that is neither A nor B", [] { DataManager::SetInt(SaveKeys::runLastEventChoiceID, 2); }},
   };
   for (const Case& c : cases) {

@@ -133,7 +133,7 @@ class UnlockableFeatures : public ::testing::Test {
   bool Highlighted(const std::string& id) { return Find(id + "Unlock").GetComponent<engine::CanvasGroup>()->alpha == 1; }
   bool EffectOn(const std::string& id) { return Find(id + "Effects").activeSelf(); }
   bool LockedLook(const std::string& id) { return Find(id + "Locked").activeSelf() && !Find(id + "Unlocked").activeSelf(); }
-  static int Key(const std::string& id) { return DataManager::GetInt(SaveKeys::unlockableFeatureID + id, 0); }
+  static int Key(const std::string& id) { return DataManager::GetInt(SaveKeys::UnlockableFeatureKey(id), 0); }
 
   std::unique_ptr<engine::testing::Harness> harness;
   std::vector<std::string> heard;
@@ -160,7 +160,7 @@ TEST_F(UnlockableFeatures, TheButtonIsLockedBeforeItsChapterAndOpenPastItOrOnceI
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
-    if (c.seen) DataManager::SetInt(SaveKeys::unlockableFeatureID + "arena", 1);
+    if (c.seen) DataManager::SetInt(SaveKeys::UnlockableFeatureKey("arena"), 1);
     Boot(c.level, {{"arena", 2, c.higher}});
     EXPECT_EQ(Highlighted("arena"), c.highlighted);
     h().StepSeconds(1.1f);
@@ -240,7 +240,7 @@ TEST_F(UnlockableFeatures, LeavingTheMenuDuringTheDelayCancelsTheUnlockStepAndTh
   EXPECT_EQ(Key("arena"), 1);
 
   // A highlight withdrawn after its unlocked look: it too plays again, with one tap handler.
-  DataManager::SetInt(SaveKeys::unlockableFeatureID + "arena", 0);
+  DataManager::SetInt(SaveKeys::UnlockableFeatureKey("arena"), 0);
   Enter(GameState::Gameplay);
   Enter(GameState::MainMenu);
   h().StepSeconds(1.1f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/testing/Harness.h"
 #include "game/Saves/Config/SaveKeys.h"
@@ -77,9 +78,21 @@ TEST(SaveKeys, TutorialKeyIsTheLevelInDecimal) {
 }
 
 TEST(SaveKeys, PerItemKeysArePrefixesAndTheSavedTextsStayAsShipped) {
-  EXPECT_EQ(Game::SaveKeys::currencyAmount + "Coins", "currencyAmount_Coins");
-  EXPECT_EQ(Game::SaveKeys::runEventID + "3", "run_Event_ID_3");
-  EXPECT_EQ(Game::SaveKeys::unlockableFeatureID + "arena", "unlockableFeatIDarena");
+  using Game::SaveKeys;
+  struct Case {
+    std::string key;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {SaveKeys::CurrencyAmountKey("Coins"), "currencyAmount_Coins"},
+      {SaveKeys::RunCurrencyKey("Coins"), "runCurrency_Coins"},
+      {SaveKeys::RunEventIDKey(3), "run_Event_ID_3"},
+      {SaveKeys::RunEventListIDKey(12), "run_EventList_ID_12"},
+      {SaveKeys::PerkBonusAppliedKey("DefenceForDamage"), "perkBonusApplied_DefenceForDamage"},
+      {SaveKeys::UnlockableFeatureKey("arena"), "unlockableFeatIDarena"},
+      {SaveKeys::PlayableCharacterUnlockedKey(21), "playableCharacterUnlocked_21"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.key, c.saved);
   EXPECT_EQ(Game::SaveKeys::progressChestLooped, "progressChesLooped");
   EXPECT_EQ(Game::SaveKeys::runExpLevel, "run_ExpLvl");
 }
