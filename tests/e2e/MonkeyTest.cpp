@@ -134,7 +134,9 @@ TEST(MonkeyPlayer, RandomDragsOverManyFightsKeepTheGameSound) {
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(HealthInBounds(*hero->GetComponent<Game::Health>(), "the hero"));
     for (const auto& enemy : Game::EnemiesManager::instance->enemies) {
-      if (enemy) ASSERT_TRUE(HealthInBounds(enemy->health(), enemy->name()));
+      if (enemy) {
+        ASSERT_TRUE(HealthInBounds(enemy->health(), enemy->name()));
+      }
     }
     ASSERT_LE(ObjectCount(), objectBound) << "the scene keeps growing";
     if (InFight()) continue;
