@@ -23,8 +23,10 @@ void DemoFrame(benchmark::State& state, bool software) {
   engine::Log::SetEcho(false);
   engine::Content::SetRoot(GQ_CONTENT_DIR);
   std::unique_ptr<engine::Backend> backend;
-  if (software) backend = std::make_unique<engine::SdlBackend>(engine::SdlBackend::Mode::Offscreen);
-  else backend = std::make_unique<engine::HeadlessBackend>();
+  if (software)
+    backend = std::make_unique<engine::SdlBackend>(engine::SdlBackend::Mode::Offscreen);
+  else
+    backend = std::make_unique<engine::HeadlessBackend>();
   {
     engine::Runtime runtime;
     if (!backend->Open({})) {

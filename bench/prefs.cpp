@@ -1,6 +1,6 @@
 // Preference store costs. A file-store set is one committed WAL transaction (the durable path the
-// game takes on every change); a transaction of several sets commits once. Per-call latencies are collected so the median and the 99th
-// percentile (which carries the periodic WAL checkpoints) are reported next to the mean.
+// game takes on every change); a transaction of several sets commits once. Per-call latencies are collected so the
+// median and the 99th percentile (which carries the periodic WAL checkpoints) are reported next to the mean.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

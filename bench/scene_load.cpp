@@ -75,7 +75,8 @@ std::string ObjectJson(const std::string& name, const std::string& rootId, const
   return "{\"name\": \"" + name + "\", \"position\": [1, 2, 0], \"components\": [" +
          "{\"type\": \"Mover\", \"fields\": {\"speed\": 2.5, \"direction\": [0, 1, 0]}}," +
          "{\"type\": \"Vitals\", \"fields\": {\"maxHealth\": 30, \"owner\": {\"object\": \"" + rootId + "\"}}}," +
-         "{\"type\": \"Label\", \"fields\": {\"text\": \"" + name + "\", \"tint\": \"#80FF00\", \"tags\": [1, 2, 3]}}]" +
+         "{\"type\": \"Label\", \"fields\": {\"text\": \"" + name +
+         "\", \"tint\": \"#80FF00\", \"tags\": [1, 2, 3]}}]" +
          (children.empty() ? "" : ", \"children\": [" + children + "]") + "}";
 }
 
@@ -112,7 +113,8 @@ void LoadSceneAndRunOneFrame(benchmark::State& state) {
   static const std::filesystem::path content = MakeContent();
   engine::Content::SetRoot(content);
   int errors = 0;
-  int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+  int sink = engine::Log::AddSink(
+      [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
   for (auto _ : state) {
     state.PauseTiming();
     auto runtime = std::make_unique<engine::Runtime>();
@@ -121,7 +123,8 @@ void LoadSceneAndRunOneFrame(benchmark::State& state) {
     runtime->Step(1 / 60.0f);  // the load: read, build, place, Awake and OnEnable
     runtime->Step(1 / 60.0f);  // the scene's first frame: Start and Update
     state.PauseTiming();
-    if (!op.isDone() || engine::SceneManager::GetActiveScene()->roots().size() != kRoots) state.SkipWithError("load failed");
+    if (!op.isDone() || engine::SceneManager::GetActiveScene()->roots().size() != kRoots)
+      state.SkipWithError("load failed");
     runtime.reset();
     state.ResumeTiming();
   }

@@ -21,8 +21,9 @@ void BM_FloatTweens(benchmark::State& state) {
   engine::Runtime runtime;
   std::vector<float> values(kTweens);
   for (int i = 0; i < kTweens; ++i) {
-    engine::Tween::Float(0, 1, 1.0f + i * 0.001f, [&values, i](float v) { values[i] = v; })
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tween::Float(0, 1, 1.0f + i * 0.001f, [&values, i](float v) {
+      values[i] = v;
+    }).SetLoops(-1, engine::LoopType::Yoyo);
   }
   engine::TweenManager& tweens = engine::TweenManager::Get();
   for (auto _ : state) {

@@ -67,8 +67,8 @@ bool AudioSource::CanPlay(const Ref<AudioClip>& what, const char* call) const {
     return false;
   }
   if (!isActiveAndEnabled()) {
-    Log::Warning("AudioSource::{} on '{}': the source is inactive or disabled; '{}' not played", call,
-                 name(), what->name());
+    Log::Warning("AudioSource::{} on '{}': the source is inactive or disabled; '{}' not played", call, name(),
+                 what->name());
     return false;
   }
   return true;

@@ -12,8 +12,7 @@ namespace engine {
 namespace {
 
 std::uint32_t ReadU32(const unsigned char* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-         std::uint32_t(p[3]) << 24;
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
 // Walks the chunks of a RIFF/WAVE file, read up to just past "RIFF", for the byte rate ("fmt ")

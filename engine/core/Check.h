@@ -28,12 +28,12 @@ class Check {
 
 }  // namespace engine
 
-#define ENGINE_CHECK_V(condition, value, ...)                                            \
-  do {                                                                                   \
-    if (!(condition)) {                                                                  \
+#define ENGINE_CHECK_V(condition, value, ...)                                              \
+  do {                                                                                     \
+    if (!(condition)) {                                                                    \
       ::engine::Check::Failed(__FILE__, __LINE__, #condition, ::fmt::format(__VA_ARGS__)); \
-      return value;                                                                      \
-    }                                                                                    \
+      return value;                                                                        \
+    }                                                                                      \
   } while (false)
 
 #define ENGINE_CHECK(condition, ...) ENGINE_CHECK_V(condition, , __VA_ARGS__)

@@ -9,18 +9,16 @@ namespace engine {
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
-const std::string& Component::name() const {
-  return gameObject_ ? gameObject_->name() : Object::name();
-}
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 
 void Component::SetName(std::string name) {
-  if (gameObject_) gameObject_->SetName(std::move(name));
-  else Object::SetName(std::move(name));
+  if (gameObject_)
+    gameObject_->SetName(std::move(name));
+  else
+    Object::SetName(std::move(name));
 }
 
-bool Component::isActiveAndEnabled() const {
-  return gameObject_ && gameObject_->activeInHierarchy() && enabled();
-}
+bool Component::isActiveAndEnabled() const { return gameObject_ && gameObject_->activeInHierarchy() && enabled(); }
 
 void Component::RequestDestroy() {
   if (dynamic_cast<Transform*>(this)) {
@@ -56,8 +54,10 @@ void Behaviour::SetListening(bool on) {
   listening_ = on;
   // By index: a handler may add listenings while joins run.
   for (size_t i = 0; i < listenings_.size(); ++i) {
-    if (on) listenings_[i].joined = listenings_[i].join();
-    else listenings_[i].joined.Reset();
+    if (on)
+      listenings_[i].joined = listenings_[i].join();
+    else
+      listenings_[i].joined.Reset();
   }
 }
 

@@ -71,7 +71,8 @@ class Event {
     std::array<char, 16> key{};
     std::memcpy(key.data(), &method, sizeof(method));
     state_->RemoveLast([&](const Listener& l) {
-      return l.object == static_cast<const void*>(object) && l.methodType && *l.methodType == typeid(method) && l.method == key;
+      return l.object == static_cast<const void*>(object) && l.methodType && *l.methodType == typeid(method) &&
+             l.method == key;
     });
   }
 

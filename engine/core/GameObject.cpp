@@ -89,8 +89,8 @@ void DontDestroyOnLoad(GameObject* object) {
   ENGINE_CHECK(object, "DontDestroyOnLoad: no object");
   GameObject* root = object->transform()->root()->gameObject();
   if (root != object) {
-    Log::Warning("DontDestroyOnLoad of '{}': only roots survive unloads, so its root '{}' is kept",
-                 object->name(), root->name());
+    Log::Warning("DontDestroyOnLoad of '{}': only roots survive unloads, so its root '{}' is kept", object->name(),
+                 root->name());
   }
   Lifecycle::MoveRoot(*root, *Runtime::Get().persistentScene());
 }

@@ -46,17 +46,23 @@ class GameObject final : public Object {
 
   // Adds a component of type T (default constructed). On an active object its Awake and
   // OnEnable run before this returns.
-  template <typename T> T* AddComponent();
+  template <typename T>
+  T* AddComponent();
   Component* AddComponent(std::unique_ptr<Component> component);
 
   // Lookups accept derived types. "InChildren" searches self first, then descendants depth first
   // in sibling order; without `includeInactive` only objects active in the hierarchy count.
   // "InParent" searches self, then ancestors.
-  template <typename T> T* GetComponent() const;
-  template <typename T> std::vector<T*> GetComponents() const;
-  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  std::vector<T*> GetComponents() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -71,8 +77,10 @@ class GameObject final : public Object {
 
   // Calls f(object) for self and each descendant, pre-order, skipping inactive subtrees unless
   // includeInactive; stops when f returns true.
-  template <typename F> bool Walk(bool includeInactive, F&& f) const;
-  template <typename F> bool WalkTree(bool includeInactive, F& f) const;
+  template <typename F>
+  bool Walk(bool includeInactive, F&& f) const;
+  template <typename F>
+  bool WalkTree(bool includeInactive, F& f) const;
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
@@ -85,19 +93,22 @@ class GameObject final : public Object {
 // Marks a root object (or the root above it) to survive scene unloads.
 void DontDestroyOnLoad(GameObject* object);
 
-template <typename T> T* GameObject::AddComponent() {
+template <typename T>
+T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
   return static_cast<T*>(AddComponent(std::make_unique<T>()));
 }
 
-template <typename T> T* GameObject::GetComponent() const {
+template <typename T>
+T* GameObject::GetComponent() const {
   for (auto& c : components_) {
     if (auto* t = dynamic_cast<T*>(c.get()); t && c->life()->alive) return t;
   }
   return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const {
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_) {
     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -105,12 +116,14 @@ template <typename T> std::vector<T*> GameObject::GetComponents() const {
   return out;
 }
 
-template <typename F> bool GameObject::Walk(bool includeInactive, F&& f) const {
+template <typename F>
+bool GameObject::Walk(bool includeInactive, F&& f) const {
   if (!includeInactive && !activeInHierarchy()) return false;
   return WalkTree(includeInactive, f);
 }
 
-template <typename F> bool GameObject::WalkTree(bool includeInactive, F& f) const {
+template <typename F>
+bool GameObject::WalkTree(bool includeInactive, F& f) const {
   if (f(*this)) return true;
   for (auto& child : children_) {
     if (!includeInactive && !child->activeSelf_) continue;
@@ -119,13 +132,15 @@ template <typename F> bool GameObject::WalkTree(bool includeInactive, F& f) cons
   return false;
 }
 
-template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
   Walk(includeInactive, [&](const GameObject& o) { return (found = o.GetComponent<T>()) != nullptr; });
   return found;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   Walk(includeInactive, [&](const GameObject& o) {
     for (T* t : o.GetComponents<T>()) out.push_back(t);
@@ -134,7 +149,8 @@ template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool i
   return out;
 }
 
-template <typename T> T* GameObject::GetComponentInParent(bool includeInactive) const {
+template <typename T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
   for (const GameObject* o = this; o; o = o->parent_) {
     if (!includeInactive && !o->activeInHierarchy()) continue;
     if (T* t = o->GetComponent<T>()) return t;
@@ -142,14 +158,20 @@ template <typename T> T* GameObject::GetComponentInParent(bool includeInactive) 
   return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponentInParent(bool includeInactive) const {
   return gameObject_->GetComponentInParent<T>(includeInactive);
 }
 

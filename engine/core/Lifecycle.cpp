@@ -80,8 +80,7 @@ void Lifecycle::Sync(GameObject& root) {
 }
 
 std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
-  auto& list = object.parent_ ? object.parent_->children_
-                              : (object.scene_ ? object.scene_->roots_ : object.children_);
+  auto& list = object.parent_ ? object.parent_->children_ : (object.scene_ ? object.scene_->roots_ : object.children_);
   if (&list == &object.children_) return nullptr;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
   if (it == list.end()) return nullptr;

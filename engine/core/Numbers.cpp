@@ -59,8 +59,8 @@ float Lerp(float a, float b, float t) {
 
 bool Approximately(float a, float b) {
   if (a == b) return true;
-  const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                   8.0f * std::numeric_limits<float>::denorm_min());
+  const float tolerance =
+      std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
   return std::fabs(b - a) < tolerance;
 }
 

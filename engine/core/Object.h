@@ -21,7 +21,7 @@ class MissingReference : public std::runtime_error {
 };
 
 struct Life {
-  bool alive = true;       // false once the object is deleted
+  bool alive = true;        // false once the object is deleted
   bool destroying = false;  // Destroy was requested; deletion happens at the end of the frame
 };
 
@@ -66,7 +66,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: a null handle, as in `Ref<Foo> f = nullptr;`
   Ref(T* object) : ptr_(object), life_(object ? object->life() : nullptr) {}  // NOLINT
-  Ref(T& object) : Ref(&object) {}  // NOLINT
+  Ref(T& object) : Ref(&object) {}                                            // NOLINT
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : ptr_(other.get()), life_(ptr_ ? ptr_->life() : nullptr) {}  // NOLINT
 
@@ -80,15 +80,22 @@ class Ref {
   // Handles compare equal when they name the same object (two empty handles are equal,
   // and a handle to a deleted object equals an empty one, as a null test expects).
   template <typename U>
-  bool operator==(const Ref<U>& o) const { return static_cast<const void*>(get()) == static_cast<const void*>(o.get()); }
+  bool operator==(const Ref<U>& o) const {
+    return static_cast<const void*>(get()) == static_cast<const void*>(o.get());
+  }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   bool operator==(const T* o) const { return get() == o; }
 
   // Down-cast; empty when the object is not a U.
   template <typename U>
-  Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+  Ref<U> As() const {
+    return Ref<U>(dynamic_cast<U*>(get()));
+  }
 
-  void Reset() { ptr_ = nullptr; life_.reset(); }
+  void Reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
 
  private:
   T& Checked() const {

@@ -20,8 +20,7 @@ bool Routine::Advance(Handle h) {
   if (!h || h.done()) return false;
   RoutineWait& wait = h.promise().wait;
   switch (wait.kind) {
-    case RoutineWait::Kind::None:
-      break;
+    case RoutineWait::Kind::None: break;
     case RoutineWait::Kind::Nested: {
       // The child is driven by its parent; the parent continues in the same pass once the
       // child ends.

@@ -45,9 +45,9 @@ class RoutineScheduler;
 struct RoutineWait {
   enum class Kind { None, NextFrame, GameTime, UnscaledTime, Predicate, Nested, Other, Operation };
   Kind kind = Kind::None;
-  long long frame = 0;   // frame in which the wait began; resumes only in a later frame
-  double deadline = 0;   // GameTime / UnscaledTime
-  std::function<bool()> ready;  // Predicate, Other and Operation: true when the wait is over
+  long long frame = 0;             // frame in which the wait began; resumes only in a later frame
+  double deadline = 0;             // GameTime / UnscaledTime
+  std::function<bool()> ready;     // Predicate, Other and Operation: true when the wait is over
   std::coroutine_handle<> nested;  // Nested: the child routine's frame
 };
 

@@ -42,8 +42,7 @@ void RoutineScheduler::Resume(Entry& e) {
   e.running = false;
   if (!running) {
     if (auto error = e.handle.promise().error) {
-      Guarded("routine", e.ownerLife && e.ownerLife->alive ? e.owner : nullptr,
-              [&] { std::rethrow_exception(error); });
+      Guarded("routine", e.ownerLife && e.ownerLife->alive ? e.owner : nullptr, [&] { std::rethrow_exception(error); });
     }
     Finish(e);
   } else if (e.stopRequested) {
@@ -62,8 +61,10 @@ void RoutineScheduler::Finish(Entry& e) {
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
   for (auto& e : entries_) {
     if (e->state == handle.state_ && e->handle) {
-      if (e->running) e->stopRequested = true;
-      else Finish(*e);
+      if (e->running)
+        e->stopRequested = true;
+      else
+        Finish(*e);
     }
   }
 }
@@ -71,8 +72,10 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 void RoutineScheduler::StopAll(const Component* owner) {
   for (auto& e : entries_) {
     if (e->owner == owner && e->handle) {
-      if (e->running) e->stopRequested = true;
-      else Finish(*e);
+      if (e->running)
+        e->stopRequested = true;
+      else
+        Finish(*e);
     }
   }
 }
@@ -80,8 +83,10 @@ void RoutineScheduler::StopAll(const Component* owner) {
 void RoutineScheduler::StopAll() {
   for (auto& e : entries_) {
     if (!e->handle) continue;
-    if (e->running) e->stopRequested = true;
-    else Finish(*e);
+    if (e->running)
+      e->stopRequested = true;
+    else
+      Finish(*e);
   }
 }
 
@@ -129,7 +134,7 @@ size_t RoutineScheduler::count() const {
 }
 
 std::string RoutineScheduler::Dump() const {
-  static const char* kinds[] = {"running", "next frame", "game time", "unscaled time",
+  static const char* kinds[] = {"running",   "next frame",     "game time",     "unscaled time",
                                 "predicate", "nested routine", "other routine", "operation"};
   std::string out;
   for (auto& e : entries_) {

@@ -95,7 +95,8 @@ class Runtime {
 
   // Services: one instance of T per runtime, made on first use, destroyed with the runtime
   // (last made, first destroyed).
-  template <typename T> T& Service();
+  template <typename T>
+  T& Service();
 
   // Asked to end the main loop (the window was closed, the game quit). A quit for a failure
   // passes a non-zero `exitCode`, which the process then exits with; the first failure's code
@@ -139,7 +140,8 @@ class Runtime {
   int exitCode_ = 0;
 };
 
-template <typename T> T& Runtime::Service() {
+template <typename T>
+T& Runtime::Service() {
   for (auto& [type, ptr] : services_) {
     if (type == std::type_index(typeid(T))) return *static_cast<T*>(ptr.get());
   }

@@ -21,7 +21,8 @@ class [[nodiscard]] Subscription {
   Subscription(const Subscription&) = delete;
   Subscription& operator=(const Subscription&) = delete;
   Subscription(Subscription&& other) noexcept
-      : state_(std::move(other.state_)), ops_(std::exchange(other.ops_, nullptr)),
+      : state_(std::move(other.state_)),
+        ops_(std::exchange(other.ops_, nullptr)),
         token_(std::exchange(other.token_, 0)) {}
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {

@@ -94,8 +94,7 @@ Transform* Transform::Find(std::string_view childName) const {
 
 int Transform::GetSiblingIndex() const {
   GameObject* self = gameObject();
-  const auto& list = self->parent_ ? self->parent_->children_
-                                   : (self->scene_ ? self->scene_->roots_ : self->children_);
+  const auto& list = self->parent_ ? self->parent_->children_ : (self->scene_ ? self->scene_->roots_ : self->children_);
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].get() == self) return static_cast<int>(i);
   }

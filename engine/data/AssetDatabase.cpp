@@ -1,14 +1,14 @@
 #include "engine/data/AssetDatabase.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
 #include "engine/data/JsonFile.h"
-#include "engine/core/Guard.h"
 #include "engine/data/ReadContext.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -76,14 +76,16 @@ void AssetDatabase::Load() {
     const TypeInfo* info = TypeRegistry::Find(typeName);
     if (!info || info->category() != TypeCategory::Asset) {
       ReadContext::Scope s(context, "type");
-      context.Error(info ? fmt::format("'{}' is not an asset type", typeName) : fmt::format("unknown asset type '{}'", typeName));
+      context.Error(info ? fmt::format("'{}' is not an asset type", typeName)
+                         : fmt::format("unknown asset type '{}'", typeName));
       continue;
     }
     const std::string& assetName = name->get_ref<const std::string&>();
     auto [clash, fresh] = fileOf.emplace(typeName + '/' + assetName, label);
     if (!fresh) {
       ReadContext::Scope s(context, "name");
-      context.Error(fmt::format("duplicate {} name '{}' (also in {}); this file is skipped", typeName, assetName, clash->second));
+      context.Error(
+          fmt::format("duplicate {} name '{}' (also in {}); this file is skipped", typeName, assetName, clash->second));
       continue;
     }
     std::unique_ptr<Object> object = info->MakeObject();

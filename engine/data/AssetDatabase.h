@@ -62,7 +62,9 @@ class Assets {
 
  private:
   template <typename T>
-  static bool Is(const Object* a) { return dynamic_cast<const T*>(a) != nullptr; }
+  static bool Is(const Object* a) {
+    return dynamic_cast<const T*>(a) != nullptr;
+  }
 };
 
 }  // namespace engine

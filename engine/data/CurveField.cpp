@@ -22,10 +22,12 @@ void FieldTraits<AnimationCurve>::Read(const Json& in, AnimationCurve& out, Read
     ReadContext::Scope scope(context, i);
     const Json& k = in[i];
     auto tangent = [](const Json& t) { return t.is_null() ? std::numeric_limits<float>::infinity() : t.get<float>(); };
-    bool shape = k.is_array() && (k.size() == 2 || k.size() == 4) && JsonFitsFloat(k[0]) && JsonFitsFloat(k[1]) &&
-                 (k.size() == 2 || ((JsonFitsFloat(k[2]) || k[2].is_null()) && (JsonFitsFloat(k[3]) || k[3].is_null())));
+    bool shape =
+        k.is_array() && (k.size() == 2 || k.size() == 4) && JsonFitsFloat(k[0]) && JsonFitsFloat(k[1]) &&
+        (k.size() == 2 || ((JsonFitsFloat(k[2]) || k[2].is_null()) && (JsonFitsFloat(k[3]) || k[3].is_null())));
     if (!shape) {
-      context.Error(fmt::format("expected a key [time, value] or [time, value, inTangent, outTangent], got {}", JsonDescribe(k)));
+      context.Error(
+          fmt::format("expected a key [time, value] or [time, value, inTangent, outTangent], got {}", JsonDescribe(k)));
       ok = false;
       continue;
     }

@@ -14,7 +14,8 @@ EnumNames::EnumNames(std::string_view spelled, std::vector<long long> values) : 
   std::size_t start = 0;
   while (start <= spelled.size()) {
     std::size_t comma = spelled.find(',', start);
-    std::string_view part = spelled.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view part =
+        spelled.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
     while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
     if (!part.empty()) names_.emplace_back(part);

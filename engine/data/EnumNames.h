@@ -54,7 +54,7 @@ bool ReadEnum(const Json& in, const EnumNames& names, long long& value, ReadCont
 void WriteEnum(long long value, const EnumNames& names, Json& out, WriteContext& context);
 
 template <typename E>
-  requires NamedEnum<E>
+requires NamedEnum<E>
 struct FieldTraits<E> {
   static constexpr FieldKind kind = FieldKind::Enum;
   static const EnumNames& Names() { return EnumTraits<E>::Names(); }
@@ -69,13 +69,13 @@ struct FieldTraits<E> {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Type, ...)                                                  \
-  template <>                                                                  \
-  struct engine::EnumTraits<Type> {                                            \
-    static const ::engine::EnumNames& Names() {                                \
-      using enum Type;                                                         \
-      static const Type values[] = {__VA_ARGS__};                              \
-      static const ::engine::EnumNames names(#__VA_ARGS__, values);            \
-      return names;                                                            \
-    }                                                                          \
+#define ENGINE_ENUM(Type, ...)                                      \
+  template <>                                                       \
+  struct engine::EnumTraits<Type> {                                 \
+    static const ::engine::EnumNames& Names() {                     \
+      using enum Type;                                              \
+      static const Type values[] = {__VA_ARGS__};                   \
+      static const ::engine::EnumNames names(#__VA_ARGS__, values); \
+      return names;                                                 \
+    }                                                               \
   }

@@ -65,16 +65,19 @@ void WriteFloat(float value, Json& out) {
 }
 
 void FieldTraits<bool>::Read(const Json& in, bool& out, ReadContext& context) {
-  if (in.is_boolean()) out = in.get<bool>();
-  else WrongType("true or false", in, context);
+  if (in.is_boolean())
+    out = in.get<bool>();
+  else
+    WrongType("true or false", in, context);
 }
 void FieldTraits<bool>::Write(const bool& value, Json& out, WriteContext&) { out = value; }
 
 void FieldTraits<int>::Read(const Json& in, int& out, ReadContext& context) {
   if (in.is_number_integer()) {
-    if (in.is_number_unsigned() ? in.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
-                                : (in.get<long long>() < std::numeric_limits<int>::min() ||
-                                   in.get<long long>() > std::numeric_limits<int>::max())) {
+    if (in.is_number_unsigned()
+            ? in.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
+            : (in.get<long long>() < std::numeric_limits<int>::min() ||
+               in.get<long long>() > std::numeric_limits<int>::max())) {
       context.Error(fmt::format("integer {} is out of range", in.dump()));
       return;
     }
@@ -86,14 +89,18 @@ void FieldTraits<int>::Read(const Json& in, int& out, ReadContext& context) {
 void FieldTraits<int>::Write(const int& value, Json& out, WriteContext&) { out = value; }
 
 void FieldTraits<float>::Read(const Json& in, float& out, ReadContext& context) {
-  if (JsonFitsFloat(in)) out = in.get<float>();
-  else WrongType("a number (in float range)", in, context);
+  if (JsonFitsFloat(in))
+    out = in.get<float>();
+  else
+    WrongType("a number (in float range)", in, context);
 }
 void FieldTraits<float>::Write(const float& value, Json& out, WriteContext&) { WriteFloat(value, out); }
 
 void FieldTraits<std::string>::Read(const Json& in, std::string& out, ReadContext& context) {
-  if (in.is_string()) out = in.get<std::string>();
-  else WrongType("a string", in, context);
+  if (in.is_string())
+    out = in.get<std::string>();
+  else
+    WrongType("a string", in, context);
 }
 void FieldTraits<std::string>::Write(const std::string& value, Json& out, WriteContext&) { out = value; }
 
@@ -101,7 +108,9 @@ void FieldTraits<Vector2>::Read(const Json& in, Vector2& out, ReadContext& conte
   float v[2];
   if (ReadNumbers(in, 2, 2, "[x, y]", v, context)) out = {v[0], v[1]};
 }
-void FieldTraits<Vector2>::Write(const Vector2& value, Json& out, WriteContext&) { WriteNumbers({value.x, value.y}, out); }
+void FieldTraits<Vector2>::Write(const Vector2& value, Json& out, WriteContext&) {
+  WriteNumbers({value.x, value.y}, out);
+}
 
 void FieldTraits<Vector3>::Read(const Json& in, Vector3& out, ReadContext& context) {
   float v[3] = {0, 0, 0};
@@ -131,9 +140,9 @@ void FieldTraits<Color>::Read(const Json& in, Color& out, ReadContext& context) 
 }
 void FieldTraits<Color>::Write(const Color& value, Json& out, WriteContext&) {
   if (ExactByte(value.r) && ExactByte(value.g) && ExactByte(value.b) && ExactByte(value.a)) {
-    out = value.a == 1.0f ? fmt::format("#{:02X}{:02X}{:02X}", Byte(value.r), Byte(value.g), Byte(value.b))
-                          : fmt::format("#{:02X}{:02X}{:02X}{:02X}", Byte(value.r), Byte(value.g), Byte(value.b),
-                                        Byte(value.a));
+    out = value.a == 1.0f
+              ? fmt::format("#{:02X}{:02X}{:02X}", Byte(value.r), Byte(value.g), Byte(value.b))
+              : fmt::format("#{:02X}{:02X}{:02X}{:02X}", Byte(value.r), Byte(value.g), Byte(value.b), Byte(value.a));
   } else {
     WriteNumbers({value.r, value.g, value.b, value.a}, out);
   }

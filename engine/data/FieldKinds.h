@@ -20,12 +20,12 @@
 
 namespace engine {
 
-#define ENGINE_VALUE_FIELD_KIND(Type, Kind)                                   \
-  template <>                                                                \
-  struct FieldTraits<Type> {                                                 \
-    static constexpr FieldKind kind = FieldKind::Kind;                       \
-    static void Read(const Json& in, Type& out, ReadContext& context);       \
-    static void Write(const Type& value, Json& out, WriteContext& context);  \
+#define ENGINE_VALUE_FIELD_KIND(Type, Kind)                                 \
+  template <>                                                               \
+  struct FieldTraits<Type> {                                                \
+    static constexpr FieldKind kind = FieldKind::Kind;                      \
+    static void Read(const Json& in, Type& out, ReadContext& context);      \
+    static void Write(const Type& value, Json& out, WriteContext& context); \
   }
 
 ENGINE_VALUE_FIELD_KIND(bool, Bool);

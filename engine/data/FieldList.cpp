@@ -10,9 +10,12 @@ std::string UnqualifiedTypeName(std::string_view qualified) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < qualified.size(); ++i) {
     char c = qualified[i];
-    if (c == '<') ++depth;
-    else if (c == '>') --depth;
-    else if (depth == 0 && c == ':' && i + 1 < qualified.size() && qualified[i + 1] == ':') start = i + 2;
+    if (c == '<')
+      ++depth;
+    else if (c == '>')
+      --depth;
+    else if (depth == 0 && c == ':' && i + 1 < qualified.size() && qualified[i + 1] == ':')
+      start = i + 2;
   }
   return std::string(qualified.substr(start));
 }

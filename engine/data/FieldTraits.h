@@ -35,7 +35,16 @@ namespace engine {
 
 // What a field holds, for tools such as the config editor.
 enum class FieldKind {
-  Bool, Int, Float, String, Enum, Vector2, Vector3, Vector2Int, Color, Quaternion,
+  Bool,
+  Int,
+  Float,
+  String,
+  Enum,
+  Vector2,
+  Vector3,
+  Vector2Int,
+  Color,
+  Quaternion,
   List,         // std::vector of any kind
   Record,       // a nested record held by value
   Polymorphic,  // std::unique_ptr to a record chosen by "type"
@@ -57,12 +66,16 @@ concept FieldType = requires(const Json& in, V& value, ReadContext& read, WriteC
 
 // True when V's kind has its own Copy (clones may not simply assign).
 template <typename V>
-concept CustomCopy = requires(const V& from, V& to, CloneContext& context) { FieldTraits<V>::Copy(from, to, context); };
+concept CustomCopy = requires(const V& from, V& to, CloneContext& context) {
+  FieldTraits<V>::Copy(from, to, context);
+};
 
 template <typename V>
 void CopyValue(const V& from, V& to, CloneContext& context) {
-  if constexpr (CustomCopy<V>) FieldTraits<V>::Copy(from, to, context);
-  else to = from;
+  if constexpr (CustomCopy<V>)
+    FieldTraits<V>::Copy(from, to, context);
+  else
+    to = from;
 }
 
 }  // namespace engine

@@ -50,7 +50,8 @@ namespace engine {
 
 class EnumNames;
 class FieldList;
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 // "Game::Health" -> "Health" (the last name outside template arguments).
 std::string UnqualifiedTypeName(std::string_view qualified);
@@ -60,7 +61,7 @@ struct FieldInfo {
   FieldKind kind = FieldKind::Custom;
   const EnumNames* enumNames = nullptr;    // Enum: the names allowed
   const FieldList& (*record)() = nullptr;  // Record: the nested record's fields
-  bool isPublic = true;                      // false for '_' names
+  bool isPublic = true;                    // false for '_' names
 
   // For tools that walk into values: the member itself inside `owner` (a nested record's address
   // is the owner its own fields take), and, for Reference fields, the object referred to (null
@@ -86,7 +87,8 @@ struct FieldInfo {
 class FieldList {
  public:
   // The description of T, built from T::Describe on first use (a type without Describe has none).
-  template <typename T> static const FieldList& Of();
+  template <typename T>
+  static const FieldList& Of();
 
   const std::string& typeName() const { return typeName_; }
   const std::vector<FieldInfo>& fields() const { return fields_; }
@@ -109,7 +111,8 @@ class FieldList {
   }
 
  private:
-  template <typename T> friend class Fields;
+  template <typename T>
+  friend class Fields;
   void Add(FieldInfo field);
 
   std::string typeName_;
@@ -143,8 +146,7 @@ class Fields {
 
   // Lets a derived type's Describe call its base's.
   template <typename B>
-    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-  operator Fields<B>() const {  // NOLINT: implicit by design
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) operator Fields<B>() const {  // NOLINT: implicit by design
     auto toSelf = toSelf_;
     return Fields<B>(list_, [toSelf](void* owner) -> void* {
       T* self = static_cast<T*>(toSelf ? toSelf(owner) : owner);
@@ -153,7 +155,8 @@ class Fields {
   }
 
  private:
-  template <typename> friend class Fields;
+  template <typename>
+  friend class Fields;
   Fields(FieldList* list, std::function<void*(void*)> toSelf) : list_(list), toSelf_(std::move(toSelf)) {}
 
   // The member of an owner pointer (a T, or whatever toSelf_ turns into one).

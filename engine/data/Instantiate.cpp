@@ -42,4 +42,3 @@ Component* InstantiateComponent(const Component& original, const Vector3* positi
 }
 
 }  // namespace engine
-

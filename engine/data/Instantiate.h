@@ -30,14 +30,13 @@ Component* InstantiateComponent(const Component& original, const Vector3* positi
                                 Transform* parent);
 
 template <typename T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent = nullptr) {
   return dynamic_cast<T*>(InstantiateComponent(original, nullptr, nullptr, parent));
 }
 
 template <typename T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Vector3 position, Quaternion rotation,
+                                                        Transform* parent = nullptr) {
   return dynamic_cast<T*>(InstantiateComponent(original, &position, &rotation, parent));
 }
 

@@ -24,9 +24,9 @@ std::string JsonDescribe(const Json& j);
 
 // Writing.
 void JsonSetNull(Json& j);
-void JsonMakeArray(Json& j);  // an empty array
-void JsonMakeObject(Json& j);  // an empty object
-Json& JsonAppend(Json& array);  // a new null element at the end (null `array` becomes an array)
+void JsonMakeArray(Json& j);                        // an empty array
+void JsonMakeObject(Json& j);                       // an empty object
+Json& JsonAppend(Json& array);                      // a new null element at the end (null `array` becomes an array)
 Json& JsonSet(Json& object, std::string_view key);  // the member, made null when absent
 
 }  // namespace engine

@@ -75,8 +75,8 @@ class LocatingReader : public nlohmann::json_sax<Json> {
  private:
   struct Frame {
     bool array;
-    std::size_t count = 0;      // elements begun so far (arrays)
-    std::string key;            // the member being read (objects)
+    std::size_t count = 0;       // elements begun so far (arrays)
+    std::string key;             // the member being read (objects)
     std::set<std::string> keys;  // members seen (objects)
   };
 
@@ -101,9 +101,12 @@ class LocatingReader : public nlohmann::json_sax<Json> {
     for (std::size_t i = 0; i < text_.size(); ++i) {
       const char c = text_[i];
       if (inString) {
-        if (escaped) escaped = false;
-        else if (c == '\\') escaped = true;
-        else if (c == '"') inString = false;
+        if (escaped)
+          escaped = false;
+        else if (c == '\\')
+          escaped = true;
+        else if (c == '"')
+          inString = false;
       } else if (c == '"') {
         inString = true;
       } else if (c == '[' || c == '{') {
@@ -145,9 +148,12 @@ class LocatingReader : public nlohmann::json_sax<Json> {
         continue;
       }
       for (char c : frame.key) {
-        if (c == '~') path += "~0";
-        else if (c == '/') path += "~1";
-        else path += c;
+        if (c == '~')
+          path += "~0";
+        else if (c == '/')
+          path += "~1";
+        else
+          path += c;
       }
     }
     return path.empty() ? "/" : path;

@@ -14,7 +14,7 @@ namespace engine {
 bool ExpectArray(const Json& in, ReadContext& context);
 
 template <typename V>
-  requires FieldType<V>
+requires FieldType<V>
 struct FieldTraits<std::vector<V>> {
   static constexpr FieldKind kind = FieldKind::List;
 
@@ -40,9 +40,7 @@ struct FieldTraits<std::vector<V>> {
     for (const V& element : value) FieldTraits<V>::Write(element, JsonAppend(out), context);
   }
 
-  static void Copy(const std::vector<V>& from, std::vector<V>& to, CloneContext& context)
-    requires CustomCopy<V>
-  {
+  static void Copy(const std::vector<V>& from, std::vector<V>& to, CloneContext& context) requires CustomCopy<V> {
     to.clear();
     to.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) FieldTraits<V>::Copy(from[i], to[i], context);

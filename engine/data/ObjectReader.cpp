@@ -1,7 +1,7 @@
 #include "engine/data/ObjectReader.h"
 
-#include <initializer_list>
 #include <fmt/format.h>
+#include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
@@ -58,7 +58,8 @@ std::unique_ptr<GameObject> ObjectReader::Read(const Json& in) {
     return nullptr;
   }
   if (in.contains("template")) return ReadInstance(in);
-  OnlyKeys(in, {"name", "active", "id", "position", "rotation", "scale", "components", "children"}, "an object", context_);
+  OnlyKeys(in, {"name", "active", "id", "position", "rotation", "scale", "components", "children"}, "an object",
+           context_);
 
   std::string name = "GameObject";
   ReadOptional(in, "name", name, context_);
@@ -122,7 +123,8 @@ std::unique_ptr<GameObject> ObjectReader::ReadInstance(const Json& in) {
 
 void ObjectReader::ReadComponent(GameObject& object, const Json& in) {
   if (!in.is_object()) {
-    context_.Error(fmt::format("expected a component {{\"type\": ..., \"fields\": {{...}}}}, got {}", JsonDescribe(in)));
+    context_.Error(
+        fmt::format("expected a component {{\"type\": ..., \"fields\": {{...}}}}, got {}", JsonDescribe(in)));
     return;
   }
   OnlyKeys(in, {"type", "id", "enabled", "fields"}, "a component", context_);
@@ -137,9 +139,10 @@ void ObjectReader::ReadComponent(GameObject& object, const Json& in) {
     const std::string& typeName = type->get_ref<const std::string&>();
     info = TypeRegistry::Find(typeName);
     if (!info || info->category() != TypeCategory::Component) {
-      context_.Error(typeName == "Transform" ? std::string("the Transform is given by the object's position, rotation and scale")
-                     : info                  ? fmt::format("'{}' is not a component type", typeName)
-                                             : fmt::format("unknown component type '{}'", typeName));
+      context_.Error(typeName == "Transform"
+                         ? std::string("the Transform is given by the object's position, rotation and scale")
+                     : info ? fmt::format("'{}' is not a component type", typeName)
+                            : fmt::format("unknown component type '{}'", typeName));
       return;
     }
   }

@@ -29,8 +29,10 @@ class Writer {
     out["name"] = o.name();
     if (!o.activeSelf()) out["active"] = false;
     const Transform* t = o.transform();
-    if (t->localPosition() != Vector3::zero()) FieldTraits<Vector3>::Write(t->localPosition(), out["position"], context_);
-    if (t->localRotation() != Quaternion::identity()) FieldTraits<Quaternion>::Write(t->localRotation(), out["rotation"], context_);
+    if (t->localPosition() != Vector3::zero())
+      FieldTraits<Vector3>::Write(t->localPosition(), out["position"], context_);
+    if (t->localRotation() != Quaternion::identity())
+      FieldTraits<Quaternion>::Write(t->localRotation(), out["rotation"], context_);
     if (t->localScale() != Vector3::one()) FieldTraits<Vector3>::Write(t->localScale(), out["scale"], context_);
 
     Json components = Json::array();
@@ -38,7 +40,8 @@ class Writer {
       if (c.get() == t) continue;
       const TypeInfo* type = TypeRegistry::Of(*c);
       if (!type) {
-        context_.Warning(fmt::format("component {} of '{}' is not registered; left out", DemangledName(typeid(*c).name()), o.name()));
+        context_.Warning(fmt::format("component {} of '{}' is not registered; left out",
+                                     DemangledName(typeid(*c).name()), o.name()));
         continue;
       }
       nodes_[c.get()] = path + "/components/" + std::to_string(components.size());

@@ -48,7 +48,8 @@ void WritePolymorphicRecord(const Record* record, Json& out, WriteContext& conte
   }
   const TypeInfo* info = TypeRegistry::Of(*record);
   if (!info) {
-    context.Warning(fmt::format("record type {} is not registered; written as null", DemangledName(typeid(*record).name())));
+    context.Warning(
+        fmt::format("record type {} is not registered; written as null", DemangledName(typeid(*record).name())));
     out = nullptr;
     return;
   }

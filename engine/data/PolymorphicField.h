@@ -20,7 +20,7 @@ void WritePolymorphicRecord(const Record* record, Json& out, WriteContext& conte
 std::unique_ptr<Record> ClonePolymorphicRecord(const Record* record, CloneContext& context);
 
 template <typename B>
-  requires std::is_base_of_v<Record, B>
+requires std::is_base_of_v<Record, B>
 struct FieldTraits<std::unique_ptr<B>> {
   static constexpr FieldKind kind = FieldKind::Polymorphic;
 

@@ -10,9 +10,12 @@ namespace {
 // JSON pointer escaping: "~" -> "~0", "/" -> "~1".
 void AppendEscaped(std::string& path, std::string_view key) {
   for (char c : key) {
-    if (c == '~') path += "~0";
-    else if (c == '/') path += "~1";
-    else path += c;
+    if (c == '~')
+      path += "~0";
+    else if (c == '/')
+      path += "~1";
+    else
+      path += c;
   }
 }
 
@@ -26,8 +29,7 @@ ReadContext::Scope::Scope(ReadContext& context, std::string_view key)
   AppendEscaped(context_.path_, key);
 }
 
-ReadContext::Scope::Scope(ReadContext& context, std::size_t index)
-    : context_(context), length_(context.path_.size()) {
+ReadContext::Scope::Scope(ReadContext& context, std::size_t index) : context_(context), length_(context.path_.size()) {
   context_.path_ += '/';
   context_.path_ += std::to_string(index);
 }

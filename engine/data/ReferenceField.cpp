@@ -38,11 +38,12 @@ Component* PickComponent(const GameObject& object, const std::string* typeName, 
   return nullptr;
 }
 
-void ReadAssetReference(const Json& in, ReadContext& context, bool (*accepts)(const Object*), const std::string& typeName,
-                        const std::function<void(Object*)>& assign) {
+void ReadAssetReference(const Json& in, ReadContext& context, bool (*accepts)(const Object*),
+                        const std::string& typeName, const std::function<void(Object*)>& assign) {
   const Json* name = in.is_string() ? &in : JsonMember(in, "asset");
   if (!name || !name->is_string() || (in.is_object() && in.size() != 1)) {
-    context.Error(fmt::format("expected an asset name (\"Name\" or {{\"asset\": \"Name\"}}) or null, got {}", JsonDescribe(in)));
+    context.Error(
+        fmt::format("expected an asset name (\"Name\" or {{\"asset\": \"Name\"}}) or null, got {}", JsonDescribe(in)));
     return;
   }
   const std::string& assetName = name->get_ref<const std::string&>();
@@ -75,9 +76,9 @@ void ReadReference(const Json& in, ReadContext& context, ReferenceTarget target,
   bool componentTarget = target == ReferenceTarget::Component;
   std::size_t known = (object != nullptr) + (component != nullptr) + (templ != nullptr) + (type != nullptr);
   const Json* key = object ? object : component ? component : templ;
-  bool shapeOk = in.is_object() && known == in.size() && (object != nullptr) + (component != nullptr) + (templ != nullptr) == 1 &&
-                 key->is_string() && (!type || (type->is_string() && componentTarget && !component)) &&
-                 (!component || componentTarget);
+  bool shapeOk = in.is_object() && known == in.size() &&
+                 (object != nullptr) + (component != nullptr) + (templ != nullptr) == 1 && key->is_string() &&
+                 (!type || (type->is_string() && componentTarget && !component)) && (!component || componentTarget);
   if (!shapeOk) {
     context.Error(fmt::format("expected a reference to a {}: {}; got {}", typeName, kObjectForms, JsonDescribe(in)));
     return;
@@ -121,12 +122,17 @@ void ReadReference(const Json& in, ReadContext& context, ReferenceTarget target,
       }
     } else {
       auto it = ids->components.find(name);
-      if (it == ids->components.end()) whyNot = fmt::format("unknown component id '{}'", name);
-      else if (!accepts(it->second)) whyNot = fmt::format("component '{}' is not a {}", name, typeName);
-      else found = it->second;
+      if (it == ids->components.end())
+        whyNot = fmt::format("unknown component id '{}'", name);
+      else if (!accepts(it->second))
+        whyNot = fmt::format("component '{}' is not a {}", name, typeName);
+      else
+        found = it->second;
     }
-    if (found) assign(found);
-    else context.ErrorAt(path, whyNot);
+    if (found)
+      assign(found);
+    else
+      context.ErrorAt(path, whyNot);
   });
 }
 
@@ -151,13 +157,18 @@ void WriteReference(const Object* object, ReferenceTarget target, Json& out, Wri
   } else if (auto* c = dynamic_cast<const Component*>(object)) {
     const GameObject* owner = c->gameObject();
     if (context.InTree(c)) {
-      if (c == owner->transform()) out = {{"object", context.IdOf(owner)}};
-      else out = {{"component", context.IdOf(c)}};
+      if (c == owner->transform())
+        out = {{"object", context.IdOf(owner)}};
+      else
+        out = {{"component", context.IdOf(c)}};
       return;
     }
     if (const std::string* name = owner ? TemplateDatabase::NameOf(owner) : nullptr) {
       const TypeInfo* type = TypeRegistry::Of(*c);
-      out = {{"template", *name}, {"type", c == owner->transform() ? std::string("Transform") : type ? type->name() : "?"}};
+      out = {{"template", *name},
+             {"type", c == owner->transform() ? std::string("Transform")
+                      : type                  ? type->name()
+                                              : "?"}};
       return;
     }
   }

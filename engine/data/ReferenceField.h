@@ -35,13 +35,14 @@ void ReadReference(const Json& in, ReadContext& context, ReferenceTarget target,
 void WriteReference(const Object* object, ReferenceTarget target, Json& out, WriteContext& context);
 
 template <typename T>
-concept ReferenceableType = std::is_base_of_v<Asset, T> || std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>;
+concept ReferenceableType =
+    std::is_base_of_v<Asset, T> || std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>;
 
 template <typename T>
-  requires ReferenceableType<T>
+requires ReferenceableType<T>
 struct FieldTraits<Ref<T>> {
   static constexpr FieldKind kind = FieldKind::Reference;
-  static constexpr ReferenceTarget target = std::is_base_of_v<Asset, T>         ? ReferenceTarget::Asset
+  static constexpr ReferenceTarget target = std::is_base_of_v<Asset, T>     ? ReferenceTarget::Asset
                                             : std::is_same_v<T, GameObject> ? ReferenceTarget::GameObject
                                                                             : ReferenceTarget::Component;
 

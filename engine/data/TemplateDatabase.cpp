@@ -84,7 +84,8 @@ GameObject* TemplateDatabase::Find(const std::string& name, std::string* whyNot)
   }
   Entry& entry = *it->second;
   if (entry.building) {
-    if (whyNot) *whyNot = fmt::format("template '{}' refers to itself (a cycle); use {{\"object\": id}} inside a template", name);
+    if (whyNot)
+      *whyNot = fmt::format("template '{}' refers to itself (a cycle); use {{\"object\": id}} inside a template", name);
     return nullptr;
   }
   if (!entry.built) Build(entry);

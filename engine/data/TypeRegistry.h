@@ -28,7 +28,7 @@ enum class TypeCategory { Component, Asset, Record };
 
 class TypeInfo {
  public:
-  const std::string& name() const { return name_; }  // "Health"
+  const std::string& name() const { return name_; }                    // "Health"
   const std::string& qualifiedName() const { return qualifiedName_; }  // "Game::Health"
   std::type_index type() const { return type_; }
   TypeCategory category() const { return category_; }
@@ -98,6 +98,6 @@ bool TypeRegistry::Register(std::string_view spelled) {
 
 #define ENGINE_REGISTER_CONCAT2(a, b) a##b
 #define ENGINE_REGISTER_CONCAT(a, b) ENGINE_REGISTER_CONCAT2(a, b)
-#define ENGINE_REGISTER(Type)                                                                          \
+#define ENGINE_REGISTER(Type)                                                                 \
   [[maybe_unused]] static const bool ENGINE_REGISTER_CONCAT(engineRegistered_, __COUNTER__) = \
       ::engine::TypeRegistry::Register<Type>(#Type)

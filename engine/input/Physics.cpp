@@ -28,7 +28,8 @@ void Physics::Unregister(Collider2D* collider) { std::erase(Colliders().collider
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
   std::vector<RaycastHit> hits;
   if (ray.direction.sqrMagnitude() == 0) {
-    Log::Error("Physics::Raycast: the ray from ({}, {}, {}) has no direction", ray.origin.x, ray.origin.y, ray.origin.z);
+    Log::Error("Physics::Raycast: the ray from ({}, {}, {}) has no direction", ray.origin.x, ray.origin.y,
+               ray.origin.z);
     return hits;
   }
   if (std::isnan(maxDistance)) {
@@ -39,7 +40,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
     if (!c->isActiveAndEnabled()) continue;
     if (auto d = c->Intersect(ray, maxDistance)) hits.push_back({c, c->gameObject(), *d, ray.GetPoint(*d)});
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 

@@ -17,9 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
-constexpr int kOpenWaitMs = 2000;   // how long opening and closing wait for a busy database
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr int kOpenWaitMs = 2000;  // how long opening and closing wait for a busy database
 constexpr auto kRetryEvery = std::chrono::seconds(1);
 
 // Resets a statement and drops its bindings when the scope ends, whatever path it takes.
@@ -130,14 +129,16 @@ Salvage ReadWhatCanBeRead(const fs::path& file) {
   Salvage out;
   for (const char* query : {"mode=ro", "immutable=1"}) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(FileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(FileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
       sqlite3_close_v2(db);
       continue;
     }
     sqlite3_busy_timeout(db, kOpenWaitMs);
     std::map<std::string, std::variant<std::int64_t, double, std::string>> found;
     bool readAny = false;
-    for (const char* sql : {"SELECT key, value FROM prefs ORDER BY key", "SELECT key, value FROM prefs ORDER BY key DESC"}) {
+    for (const char* sql :
+         {"SELECT key, value FROM prefs ORDER BY key", "SELECT key, value FROM prefs ORDER BY key DESC"}) {
       sqlite3_stmt* statement = nullptr;
       if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) break;
       readAny = true;
@@ -150,7 +151,8 @@ Salvage ReadWhatCanBeRead(const fs::path& file) {
           case SQLITE_FLOAT: found.emplace(std::move(key), sqlite3_column_double(statement, 1)); break;
           case SQLITE_TEXT: {
             const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, 1));
-            found.emplace(std::move(key), std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 1))));
+            found.emplace(std::move(key),
+                          std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 1))));
             break;
           }
           default: break;  // no preference type: nothing to keep
@@ -250,8 +252,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& nam
     std::string mode;
     if (int rc = Exec(db, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) return fail(rc);
     if (mode != "wal") {
-      Log::Warning("PreferenceStore: '{}' runs in journal mode '{}' (WAL unavailable); sets are still committed at once",
-                   name, mode);
+      Log::Warning(
+          "PreferenceStore: '{}' runs in journal mode '{}' (WAL unavailable); sets are still committed at once", name,
+          mode);
     }
     if (int rc = Exec(db, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(rc);
   }
@@ -287,9 +290,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const fs::path& file)
     auto store = OpenInMemory();
     for (auto& [key, value] : salvage.rows) store->Write(Op{key, value});
     store->openProblem_ = "'" + file.string() + "' could not be used: " + why;
-    Log::Error("PreferenceStore: {}; the file is left as it is and the game runs on an in-memory copy of its {} "
-               "value(s): progress will not be kept until this is solved",
-               store->openProblem_, salvage.rows.size());
+    Log::Error(
+        "PreferenceStore: {}; the file is left as it is and the game runs on an in-memory copy of its {} "
+        "value(s): progress will not be kept until this is solved",
+        store->openProblem_, salvage.rows.size());
     return store;
   };
   if (verdict != Verdict::Damaged || !fs::exists(file, ignored)) return memoryCopy(message);
@@ -310,13 +314,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const fs::path& file)
   store->Transaction([&] {
     for (auto& [key, value] : salvage.rows) store->Write(Op{key, value});
   });
-  const long long lost = salvage.total >= 0 ? std::max<long long>(0, salvage.total - static_cast<long long>(salvage.rows.size())) : -1;
-  Log::Warning("PreferenceStore: '{}' is not a usable preference database ({}); moved it to '{}' and started a fresh "
-               "store with the {} value(s) that could still be read ({})",
-               file.string(), reason, aside.string(), salvage.rows.size(),
-               lost >= 0 ? std::to_string(lost) + " lost"
-               : salvage.opened ? "how many were lost cannot be read"
-                                : "the rest is lost");
+  const long long lost =
+      salvage.total >= 0 ? std::max<long long>(0, salvage.total - static_cast<long long>(salvage.rows.size())) : -1;
+  Log::Warning(
+      "PreferenceStore: '{}' is not a usable preference database ({}); moved it to '{}' and started a fresh "
+      "store with the {} value(s) that could still be read ({})",
+      file.string(), reason, aside.string(), salvage.rows.size(),
+      lost >= 0        ? std::to_string(lost) + " lost"
+      : salvage.opened ? "how many were lost cannot be read"
+                       : "the rest is lost");
   return store;
 }
 
@@ -334,7 +340,8 @@ fs::path PreferenceStore::DefaultDataDir() {
     if (home && *home) {
       base = fs::path(home) / ".local" / "share";
     } else {
-      Log::Warning("PreferenceStore: neither XDG_DATA_HOME nor a home folder is known; keeping data in the current folder");
+      Log::Warning(
+          "PreferenceStore: neither XDG_DATA_HOME nor a home folder is known; keeping data in the current folder");
       base = ".";
     }
   }
@@ -351,9 +358,10 @@ PreferenceStore::~PreferenceStore() {
     if (!waiting_.empty() && db_) {
       sqlite3_busy_timeout(db_, kOpenWaitMs);
       if (!Flush()) {
-        Log::Error("PreferenceStore: {} waiting value(s) could not be written to '{}' before closing ({}); they are lost",
-                   waiting_.values.size() + (waiting_.all ? 1 : 0), file_,
-                   writeProblem_.empty() ? "the database stayed busy" : writeProblem_);
+        Log::Error(
+            "PreferenceStore: {} waiting value(s) could not be written to '{}' before closing ({}); they are lost",
+            waiting_.values.size() + (waiting_.all ? 1 : 0), file_,
+            writeProblem_.empty() ? "the database stayed busy" : writeProblem_);
       }
     }
   }
@@ -492,9 +500,12 @@ int PreferenceStore::Execute(const Op& op) {
   ResetOnExit reset{statement};
   if (!op.all) BindKey(statement, op.key);
   if (op.value) {
-    if (auto* i = std::get_if<0>(&*op.value)) sqlite3_bind_int64(statement, 2, *i);
-    else if (auto* d = std::get_if<1>(&*op.value)) sqlite3_bind_double(statement, 2, *d);
-    else BindText(statement, 2, std::get<2>(*op.value));
+    if (auto* i = std::get_if<0>(&*op.value))
+      sqlite3_bind_int64(statement, 2, *i);
+    else if (auto* d = std::get_if<1>(&*op.value))
+      sqlite3_bind_double(statement, 2, *d);
+    else
+      BindText(statement, 2, std::get<2>(*op.value));
   }
   const int rc = sqlite3_step(statement);
   return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_);
@@ -514,9 +525,10 @@ void PreferenceStore::Refused(int rc) {
   if (!busy) writeProblem_ = "'" + file_ + "' refuses writes (" + sqlite3_errstr(rc) + ")";
   if (warned_) return;
   warned_ = true;
-  Log::Warning("PreferenceStore: '{}' refused a write ({}); the values wait in memory and are written as soon as it "
-               "allows",
-               file_.empty() ? std::string(":memory:") : file_, busy ? "busy: another process holds it" : sqlite3_errstr(rc));
+  Log::Warning(
+      "PreferenceStore: '{}' refused a write ({}); the values wait in memory and are written as soon as it "
+      "allows",
+      file_.empty() ? std::string(":memory:") : file_, busy ? "busy: another process holds it" : sqlite3_errstr(rc));
 }
 
 bool PreferenceStore::Flush() {
@@ -642,8 +654,10 @@ bool PreferenceStore::Transaction(const std::function<void()>& writes) {
       before_ = waiting_;
       // Behind waiting writes, or refused at the start, the transaction waits as a whole.
       int rc = SQLITE_OK;
-      if (!waiting_.empty() && (std::chrono::steady_clock::now() < nextRetry_ || !Flush())) rc = SQLITE_BUSY;
-      else rc = db_ ? Exec(db_, "BEGIN IMMEDIATE") : SQLITE_CANTOPEN;
+      if (!waiting_.empty() && (std::chrono::steady_clock::now() < nextRetry_ || !Flush()))
+        rc = SQLITE_BUSY;
+      else
+        rc = db_ ? Exec(db_, "BEGIN IMMEDIATE") : SQLITE_CANTOPEN;
       transactionWaits_ = rc != SQLITE_OK;
       if (transactionWaits_ && waiting_.empty()) {
         nextRetry_ = std::chrono::steady_clock::now() + kRetryEvery;

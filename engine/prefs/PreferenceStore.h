@@ -166,10 +166,10 @@ class PreferenceStore {
   sqlite3_stmt* deleteAll_ = nullptr;
   mutable std::mutex mutex_;
 
-  std::string file_;        // for messages; empty for memory stores
-  std::string openProblem_;  // why a memory store stands in for the file
+  std::string file_;          // for messages; empty for memory stores
+  std::string openProblem_;   // why a memory store stands in for the file
   std::string writeProblem_;  // why writes are failing now (not for a busy database)
-  bool warned_ = false;     // the current run of refusals has been reported
+  bool warned_ = false;       // the current run of refusals has been reported
   Waiting waiting_;
   std::chrono::steady_clock::time_point nextRetry_{};
 

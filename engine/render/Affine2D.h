@@ -33,8 +33,8 @@ struct Affine2D {
   float RotationDegrees() const;
 
   constexpr Affine2D operator*(const Affine2D& q) const {
-    return {a * q.a + c * q.b, b * q.a + d * q.b, a * q.c + c * q.d, b * q.c + d * q.d,
-            a * q.tx + c * q.ty + tx, b * q.tx + d * q.ty + ty};
+    return {a * q.a + c * q.b, b * q.a + d * q.b,        a * q.c + c * q.d,
+            b * q.c + d * q.d, a * q.tx + c * q.ty + tx, b * q.tx + d * q.ty + ty};
   }
   constexpr bool operator==(const Affine2D&) const = default;
 };

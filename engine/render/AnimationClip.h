@@ -19,7 +19,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 class GameObject;
 
 struct Vector3Key {

@@ -47,7 +47,8 @@ void Animator::SyncParameters() {
   std::vector<Value> given = std::move(values_);
   values_.clear();
   for (auto& p : c->parameters) {
-    Value v{StringToHash(p.name), p.type, p.type == AnimatorParameterType::Bool && p.defaultBool, p.defaultFloat, p.name};
+    Value v{StringToHash(p.name), p.type, p.type == AnimatorParameterType::Bool && p.defaultBool, p.defaultFloat,
+            p.name};
     values_.push_back(v);
   }
   for (auto& g : given) {
@@ -153,8 +154,12 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     switch (cond.mode) {
       case AnimatorConditionMode::If: ok = v->type != AnimatorParameterType::Float && v->set; break;
       case AnimatorConditionMode::IfNot: ok = v->type != AnimatorParameterType::Float && !v->set; break;
-      case AnimatorConditionMode::Greater: ok = v->type == AnimatorParameterType::Float && v->number > cond.threshold; break;
-      case AnimatorConditionMode::Less: ok = v->type == AnimatorParameterType::Float && v->number < cond.threshold; break;
+      case AnimatorConditionMode::Greater:
+        ok = v->type == AnimatorParameterType::Float && v->number > cond.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        ok = v->type == AnimatorParameterType::Float && v->number < cond.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -197,8 +202,9 @@ void Animator::Update() {
       if (c->FindState(t.to) < 0)
         Log::Warning("Animator '{}': controller '{}' has a transition to unknown state '{}'", name(), c->name(), t.to);
       else if (t.conditions.empty() && !t.hasExitTime)
-        Log::Warning("Animator '{}': controller '{}': transition {} -> {} has no condition and no exit time; it never fires",
-                     name(), c->name(), t.from, t.to);
+        Log::Warning(
+            "Animator '{}': controller '{}': transition {} -> {} has no condition and no exit time; it never fires",
+            name(), c->name(), t.from, t.to);
     }
   }
   if (state_ < 0 || state_ >= static_cast<int>(c->states.size())) Enter(c->defaultStateIndex());

@@ -33,7 +33,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 enum class AnimatorParameterType { Bool, Float, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less };

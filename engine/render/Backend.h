@@ -15,7 +15,7 @@ class DrawList;
 
 struct BackendOptions {
   std::string title = "Gemroad";
-  int width = 540;   // requested size in screen pixels; the screen may end up another size
+  int width = 540;  // requested size in screen pixels; the screen may end up another size
   int height = 960;
   bool resizable = true;
 };

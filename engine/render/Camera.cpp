@@ -23,7 +23,6 @@ void Camera::Describe(Fields<Camera> f) {
   f.Add("isMain", &Camera::isMain);
 }
 
-
 Camera* Camera::main() {
   Camera* first = nullptr;
   for (auto& ref : RenderSystem::Get().cameras()) {

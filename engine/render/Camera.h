@@ -18,7 +18,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 class Camera : public Behaviour {
  public:
@@ -46,6 +47,7 @@ class Camera : public Behaviour {
   Affine2D WorldToScreenMatrix() const;
 
   static void Describe(Fields<Camera> f);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -102,8 +102,8 @@ class DrawList {
                         Color color = Color::white());
   DrawCommand& AddLine(DrawSpace space, const Affine2D& transform, std::vector<Vector2> points, float lineWidth,
                        Color color = Color::white(), bool loop = false);
-  DrawCommand& AddText(DrawSpace space, const Affine2D& transform, const Rect& rect, std::string text,
-                       float fontSize, Color color = Color::white(), TextAlign align = {}, bool wrap = true);
+  DrawCommand& AddText(DrawSpace space, const Affine2D& transform, const Rect& rect, std::string text, float fontSize,
+                       Color color = Color::white(), TextAlign align = {}, bool wrap = true);
 
   // Puts the commands in drawing order (see the header comment). Stable: idempotent.
   void Sort();
@@ -119,8 +119,8 @@ class DrawList {
   // Screen and camera, set by the render system before renderers submit.
   int width = 540, height = 960;  // screen pixels
   bool hasCamera = false;
-  Affine2D view;                  // world -> screen pixels
-  Rect viewport{0, 0, 540, 960};  // screen pixels world commands are drawn into
+  Affine2D view;                      // world -> screen pixels
+  Rect viewport{0, 0, 540, 960};      // screen pixels world commands are drawn into
   Color background = Color::black();  // fills the viewport (the screen outside it stays black)
 
  private:

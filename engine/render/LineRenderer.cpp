@@ -15,7 +15,6 @@ void LineRenderer::Describe(Fields<LineRenderer> f) {
   f.Add("loop", &LineRenderer::loop);
 }
 
-
 void LineRenderer::SetPositionCount(int count) {
   if (count < 0) {
     Log::Error("LineRenderer '{}': position count {} is negative; keeping {}", name(), count, positionCount());

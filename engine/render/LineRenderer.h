@@ -13,7 +13,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 class LineRenderer : public Renderer {
  public:

@@ -37,7 +37,6 @@ void ParticleSystem::Describe(Fields<ParticleSystem> f) {
   f.Add("randomSeed", &ParticleSystem::randomSeed);
 }
 
-
 template <typename F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {
   if (!withChildren || !gameObject()) {

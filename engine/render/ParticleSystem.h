@@ -32,7 +32,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 struct ParticleBurst {
   float time = 0;
@@ -83,12 +84,14 @@ class ParticleSystem : public Renderer {
   void Submit(DrawList& list) override;
 
   static void Describe(Fields<ParticleSystem> f);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  template <typename F> void ForEach(bool withChildren, F&& f);
+  template <typename F>
+  void ForEach(bool withChildren, F&& f);
   void Emit(int count);
 
   std::vector<Particle> particles_;

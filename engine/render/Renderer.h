@@ -10,7 +10,8 @@
 namespace engine {
 
 class DrawList;
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 class Renderer : public Behaviour {
  public:

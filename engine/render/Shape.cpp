@@ -27,8 +27,10 @@ void Ellipse(std::vector<Vector2>& out, Vector2 c, Vector2 radii, int steps) {
 void RoundedBox(std::vector<Vector2>& out, Vector2 c, Vector2 half, float radius, int steps) {
   float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
   if (r <= 0) {
-    out.insert(out.end(), {{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y - half.y},
-                           {c.x + half.x, c.y + half.y}, {c.x - half.x, c.y + half.y}});
+    out.insert(out.end(), {{c.x - half.x, c.y - half.y},
+                           {c.x + half.x, c.y - half.y},
+                           {c.x + half.x, c.y + half.y},
+                           {c.x - half.x, c.y + half.y}});
     return;
   }
   float ix = half.x - r, iy = half.y - r;
@@ -84,16 +86,10 @@ std::vector<Vector2> ShapeOutline(const Shape& shape, Vector2 center, Vector2 si
   int points = std::max(shape.points, 3);
   std::vector<Vector2> out;
   switch (shape.kind) {
-    case ShapeKind::Box:
-      RoundedBox(out, center, half, 0, quarter);
-      break;
-    case ShapeKind::RoundedBox:
-      RoundedBox(out, center, half, shape.cornerRadius, quarter);
-      break;
+    case ShapeKind::Box: RoundedBox(out, center, half, 0, quarter); break;
+    case ShapeKind::RoundedBox: RoundedBox(out, center, half, shape.cornerRadius, quarter); break;
     case ShapeKind::Circle:
-    case ShapeKind::Ring:
-      Ellipse(out, center, half, segments);
-      break;
+    case ShapeKind::Ring: Ellipse(out, center, half, segments); break;
     case ShapeKind::Polygon:
       if (shape.vertices.size() >= 3) {
         for (Vector2 v : shape.vertices) out.push_back({center.x + v.x * size.x, center.y + v.y * size.y});
@@ -111,12 +107,8 @@ std::vector<Vector2> ShapeOutline(const Shape& shape, Vector2 center, Vector2 si
         out.push_back({center.x + half.x * k * std::cos(a), center.y + half.y * k * std::sin(a)});
       }
       break;
-    case ShapeKind::Heart:
-      Heart(out, center, size, segments * 2);
-      break;
-    case ShapeKind::Shield:
-      Shield(out, center, half, shape.cornerRadius, quarter);
-      break;
+    case ShapeKind::Heart: Heart(out, center, size, segments * 2); break;
+    case ShapeKind::Shield: Shield(out, center, half, shape.cornerRadius, quarter); break;
   }
   return out;
 }

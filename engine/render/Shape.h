@@ -9,7 +9,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 enum class ShapeKind {
   Box,         // the rect itself
@@ -18,8 +19,8 @@ enum class ShapeKind {
   Polygon,     // `vertices` when given, else a regular polygon of `points` sides, first vertex up
   Star,        // `points` tips, inner radius `innerRatio` of the outer one, first tip up
   Heart,
-  Shield,      // flat top with corners of `cornerRadius`, sides curving to a point at the bottom
-  Ring,        // an elliptic ring; the hole's radius is `innerRatio` of the outer one
+  Shield,  // flat top with corners of `cornerRadius`, sides curving to a point at the bottom
+  Ring,    // an elliptic ring; the hole's radius is `innerRatio` of the outer one
 };
 
 struct Shape {

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 class SortingLayerOrder : public Asset {
  public:

@@ -12,8 +12,7 @@ namespace engine {
 SortingLayers::SortingLayers() : names_{"Default"} {
   std::vector<SortingLayerOrder*> orders = Assets::All<SortingLayerOrder>();
   if (orders.empty()) return;
-  if (orders.size() > 1)
-    Log::Warning("{} SortingLayerOrder assets; using '{}'", orders.size(), orders.front()->name());
+  if (orders.size() > 1) Log::Warning("{} SortingLayerOrder assets; using '{}'", orders.size(), orders.front()->name());
   Set(orders.front()->layers);
 }
 

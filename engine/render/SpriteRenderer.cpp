@@ -25,7 +25,8 @@ Rect SpriteRenderer::localRect() const {
 void SpriteRenderer::Submit(DrawList& list) {
   const Sprite* s = sprite.get();
   if (!s || color.a <= 0) return;
-  DrawCommand& c = s->AddTo(list, DrawSpace::World, Affine2D::FromTransform(*transform()), localRect(), color, flipX, flipY);
+  DrawCommand& c =
+      s->AddTo(list, DrawSpace::World, Affine2D::FromTransform(*transform()), localRect(), color, flipX, flipY);
   c.layer = sortingLayerIndex();
   c.order = sortingOrder;
 }

@@ -12,7 +12,6 @@ void VirtualCamera::Describe(Fields<VirtualCamera> f) {
   f.Add("blendTime", &VirtualCamera::blendTime);
 }
 
-
 Vector3 VirtualCamera::TargetPosition() const {
   if (Transform* t = follow.get()) return t->position();
   return transform()->position();

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 class VirtualCamera : public Behaviour {
  public:
@@ -30,6 +31,7 @@ class VirtualCamera : public Behaviour {
   unsigned long long activationStamp() const { return activationStamp_; }
 
   static void Describe(Fields<VirtualCamera> f);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -13,11 +13,10 @@ void WorldText::Describe(Fields<WorldText> f) {
   f.Add("wrap", &WorldText::wrap);
 }
 
-
 void WorldText::Submit(DrawList& list) {
   if (text.empty() || color.a <= 0) return;
-  DrawCommand& c = list.AddText(DrawSpace::World, Affine2D::FromTransform(*transform()),
-                                Rect::Centered({0, 0}, size), text, fontSize, color, alignment, wrap);
+  DrawCommand& c = list.AddText(DrawSpace::World, Affine2D::FromTransform(*transform()), Rect::Centered({0, 0}, size),
+                                text, fontSize, color, alignment, wrap);
   c.layer = sortingLayerIndex();
   c.order = sortingOrder;
 }

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-template <typename T> class Fields;
+template <typename T>
+class Fields;
 
 class WorldText : public Renderer {
  public:

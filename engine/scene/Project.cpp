@@ -52,7 +52,8 @@ void Project::Load() {
         ReadContext::Scope at(context, i);
         const Json& name = value[i];
         if (!name.is_string() || !PlainName(name.get_ref<const std::string&>())) {
-          context.Error(fmt::format("expected a scene name (a file name in scenes/, without .json), got {}", JsonDescribe(name)));
+          context.Error(
+              fmt::format("expected a scene name (a file name in scenes/, without .json), got {}", JsonDescribe(name)));
         } else if (Contains(name.get<std::string>())) {
           context.Error(fmt::format("scene '{}' is listed twice", name.get<std::string>()));
         } else {
@@ -60,8 +61,10 @@ void Project::Load() {
         }
       }
     } else if (key == "firstScene") {
-      if (!value.is_string()) context.Error(fmt::format("expected a scene name, got {}", JsonDescribe(value)));
-      else firstScene_ = value.get<std::string>();
+      if (!value.is_string())
+        context.Error(fmt::format("expected a scene name, got {}", JsonDescribe(value)));
+      else
+        firstScene_ = value.get<std::string>();
     } else {
       context.Error(fmt::format("unknown key '{}' (allowed: scenes, firstScene)", key));
     }

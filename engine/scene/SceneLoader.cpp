@@ -34,8 +34,10 @@ void SceneLoader::Process() {
   while (!queue_.empty() && queue_.front().frame < frame) {
     Request r = std::move(queue_.front());
     queue_.pop_front();
-    if (r.load) Load(r);
-    else Unload(r);
+    if (r.load)
+      Load(r);
+    else
+      Unload(r);
     finishing_.push_back(std::move(r));
   }
 }

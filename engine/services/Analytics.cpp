@@ -102,7 +102,8 @@ bool Analytics::Accepting(const char* kind, std::string_view name) {
 
 void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view progression1) {
   if (!Accepting("progression", progression1)) return;
-  file_.Append(Json{{"type", "progression"}, {"status", ToString(status)}, {"progression", Json::array({progression1})}});
+  file_.Append(
+      Json{{"type", "progression"}, {"status", ToString(status)}, {"progression", Json::array({progression1})}});
 }
 
 void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view progression1,
@@ -142,8 +143,8 @@ void Analytics::AddDesignEvent(std::string_view name, const EventFields& fields,
   file_.Append(Json{{"type", "design"}, {"name", name}, {"fields", std::move(object)}, {"merge", mergeFields}});
 }
 
-void Analytics::AddResourceEvent(ResourceFlow flow, std::string_view currency, float amount,
-                                 std::string_view itemType, std::string_view itemId) {
+void Analytics::AddResourceEvent(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
+                                 std::string_view itemId) {
   if (!Accepting("resource", currency)) return;
   if (!std::isfinite(amount)) {
     Log::Error("Analytics: resource event '{}' with amount {}, not a finite number; dropped", currency, amount);

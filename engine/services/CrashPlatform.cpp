@@ -43,9 +43,8 @@ void CrashPlatform::CheckAndFixDependenciesAsync(CheckCallback callback, const O
     Guarded("dependency check callback", owner, [&] { callback(status); });
   };
   try {
-    workers_.emplace_back([runtime, continuation = std::move(continuation)]() mutable {
-      runtime->Post(std::move(continuation));
-    });
+    workers_.emplace_back(
+        [runtime, continuation = std::move(continuation)]() mutable { runtime->Post(std::move(continuation)); });
   } catch (const std::system_error& e) {
     Log::Error("CrashPlatform::CheckAndFixDependenciesAsync: cannot start the worker thread: {}", e.what());
   }

@@ -45,8 +45,7 @@ bool SequenceTimeline::Place(Animation* child, double start, const char* op) {
     child->loops = 1;
   }
   if (child->speedBased) {
-    Log::Warning("{}: tween '{}' is speed-based; inside a sequence its speed is read as a duration", op,
-                 child->name);
+    Log::Warning("{}: tween '{}' is speed-based; inside a sequence its speed is read as a duration", op, child->name);
     child->speedBased = false;
   }
   child->parent = this;
@@ -61,8 +60,8 @@ bool SequenceTimeline::Place(Animation* child, double start, const char* op) {
 bool SequenceTimeline::AddInterval(float seconds) {
   if (!Editable("Sequence::AppendInterval")) return false;
   if (!(seconds >= 0)) {
-    Log::Warning("Sequence::AppendInterval: interval {} s in sequence '{}' is not a positive number; using 0",
-                 seconds, name);
+    Log::Warning("Sequence::AppendInterval: interval {} s in sequence '{}' is not a positive number; using 0", seconds,
+                 name);
     seconds = 0;
   }
   lastStart_ = duration;

@@ -104,9 +104,10 @@ Tween Rotation(Transform* transform, bool local, Vector3 degrees, float duration
   using QuaternionTweener = tweening::ValueTweener<Quaternion>;
   auto get = [transform, local] { return local ? transform->localRotation() : transform->rotation(); };
   auto set = [transform, local](Quaternion q) { local ? transform->SetLocalRotation(q) : transform->SetRotation(q); };
-  return AddOwn(transform,
-                std::make_unique<QuaternionTweener>(kind, QuaternionTweener::Mode::To, get, set, Quaternion::Euler(degrees)),
-                duration);
+  return AddOwn(
+      transform,
+      std::make_unique<QuaternionTweener>(kind, QuaternionTweener::Mode::To, get, set, Quaternion::Euler(degrees)),
+      duration);
 }
 
 }  // namespace
@@ -116,7 +117,8 @@ Tween TransformTween::Move(Transform* transform, Vector3 to, float duration) {
 }
 
 Tween TransformTween::MoveLocal(Transform* transform, Vector3 to, float duration) {
-  return Vector(transform, "MoveLocal", Mode::To, &Transform::localPosition, &Transform::SetLocalPosition, to, duration);
+  return Vector(transform, "MoveLocal", Mode::To, &Transform::localPosition, &Transform::SetLocalPosition, to,
+                duration);
 }
 
 Tween TransformTween::MoveBy(Transform* transform, Vector3 delta, float duration) {
@@ -152,7 +154,8 @@ Tween TransformTween::ScaleFrom(Transform* transform, Vector3 from, float durati
   return Vector(transform, "ScaleFrom", Mode::From, &Transform::localScale, &Transform::SetLocalScale, from, duration);
 }
 
-Tween TransformTween::PunchScale(Transform* transform, Vector3 strength, float duration, int vibrato, float elasticity) {
+Tween TransformTween::PunchScale(Transform* transform, Vector3 strength, float duration, int vibrato,
+                                 float elasticity) {
   if (!Given(transform, "PunchScale")) return {};
   if (vibrato < 1) {
     Log::Warning("PunchScale on '{}': vibrato {}; making 1", transform->name(), vibrato);

@@ -40,7 +40,9 @@ class TransformTween {
 
   // Local scale to `to`.
   static Tween Scale(Transform* transform, Vector3 to, float duration);
-  static Tween Scale(Transform* transform, float to, float duration) { return Scale(transform, Vector3{to, to, to}, duration); }
+  static Tween Scale(Transform* transform, float to, float duration) {
+    return Scale(transform, Vector3{to, to, to}, duration);
+  }
   // Local scale by `delta` (end = start + delta).
   static Tween ScaleBy(Transform* transform, Vector3 delta, float duration);
   // Local scale from `from` (written at once) to the current scale.

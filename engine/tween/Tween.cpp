@@ -16,8 +16,8 @@ namespace {
 // The nested-tween refusal shared by the layout options and the controls.
 bool Nested(const Animation* a, const char* op) {
   if (!a->parent) return false;
-  Log::Warning("{}: tween '{}' is nested in sequence '{}'; set it up before adding it, or control the sequence",
-               op, a->name, a->parent->name);
+  Log::Warning("{}: tween '{}' is nested in sequence '{}'; set it up before adding it, or control the sequence", op,
+               a->name, a->parent->name);
   return true;
 }
 
@@ -61,8 +61,8 @@ template Tween Tween::To<int>(Object*, std::function<int()>, std::function<void(
 template Tween Tween::To<Vector2>(Object*, std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
 template Tween Tween::To<Vector3>(Object*, std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween Tween::To<Color>(Object*, std::function<Color()>, std::function<void(Color)>, Color, float);
-template Tween Tween::To<Quaternion>(Object*, std::function<Quaternion()>, std::function<void(Quaternion)>,
-                                     Quaternion, float);
+template Tween Tween::To<Quaternion>(Object*, std::function<Quaternion()>, std::function<void(Quaternion)>, Quaternion,
+                                     float);
 
 Tween Tween::Float(float from, float to, float duration, std::function<void(float)> onValue, Object* owner) {
   return MakeFixed<float>("Float", from, to, duration, std::move(onValue), owner);
@@ -77,8 +77,8 @@ Tween Tween::DelayedCall(float seconds, std::function<void()> call, Object* owne
     Log::Error("Tween::DelayedCall: no call given");
     return {};
   }
-  auto a = std::make_unique<tweening::CallTweener>("DelayedCall", "delayed call", Seconds(seconds, "Tween::DelayedCall"),
-                                                   std::move(call));
+  auto a = std::make_unique<tweening::CallTweener>("DelayedCall", "delayed call",
+                                                   Seconds(seconds, "Tween::DelayedCall"), std::move(call));
   a->Bind(owner);
   return HandleAccess::Add(std::move(a));
 }
@@ -152,12 +152,18 @@ Tween SetCallback(Tween handle, Animation::Callback Animation::*which, std::func
 }
 }  // namespace
 
-Tween Tween::OnUpdate(std::function<void()> callback) { return SetCallback(*this, &Animation::onUpdate, std::move(callback)); }
-Tween Tween::OnLoop(std::function<void()> callback) { return SetCallback(*this, &Animation::onLoop, std::move(callback)); }
+Tween Tween::OnUpdate(std::function<void()> callback) {
+  return SetCallback(*this, &Animation::onUpdate, std::move(callback));
+}
+Tween Tween::OnLoop(std::function<void()> callback) {
+  return SetCallback(*this, &Animation::onLoop, std::move(callback));
+}
 Tween Tween::OnComplete(std::function<void()> callback) {
   return SetCallback(*this, &Animation::onComplete, std::move(callback));
 }
-Tween Tween::OnKill(std::function<void()> callback) { return SetCallback(*this, &Animation::onKill, std::move(callback)); }
+Tween Tween::OnKill(std::function<void()> callback) {
+  return SetCallback(*this, &Animation::onKill, std::move(callback));
+}
 
 // Control ------------------------------------------------------------------------------------
 

@@ -50,7 +50,7 @@ struct HandleAccess;
 
 template <typename T>
 concept Tweenable = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
-                    std::same_as<T, Vector3> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
+    std::same_as<T, Vector3> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
 
 // Restart: each loop starts again from the start value. Yoyo: every second loop runs backwards.
 enum class LoopType { Restart, Yoyo };
@@ -69,8 +69,7 @@ class Tween {
                   std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
   // Virtual tweens: `onValue` receives the current value every step (the exact `to` last).
   // An `owner` binds the tween to an object like a target.
-  static Tween Float(float from, float to, float duration, std::function<void(float)> onValue,
-                     Object* owner = nullptr);
+  static Tween Float(float from, float to, float duration, std::function<void(float)> onValue, Object* owner = nullptr);
   static Tween Int(int from, int to, float duration, std::function<void(int)> onValue, Object* owner = nullptr);
   // Runs `call` once `seconds` have passed (game time unless SetUnscaled); Kill cancels it.
   static Tween DelayedCall(float seconds, std::function<void()> call, Object* owner = nullptr);

@@ -15,7 +15,9 @@ uint64_t nextId = 1;  // process-wide, so a handle never names a tween of a late
 
 void DumpLine(std::string& out, const tweening::Animation& a, int depth) {
   std::string target = "-";
-  if (a.targetLife) target = a.targetDead() ? "(destroyed)" : fmt::format("{} '{}'", DemangledName(typeid(*a.target).name()), a.target->name());
+  if (a.targetLife)
+    target = a.targetDead() ? "(destroyed)"
+                            : fmt::format("{} '{}'", DemangledName(typeid(*a.target).name()), a.target->name());
   std::string loops = a.infinite() ? "inf" : std::to_string(a.loops);
   double full = a.fullDuration();
   out += fmt::format("{:{}}#{} '{}' target={} t={:.3f}/{} loop {}/{}{}{}{}\n", "", depth * 2, a.id, a.name, target,

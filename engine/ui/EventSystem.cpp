@@ -92,7 +92,8 @@ void EventSystem::ProcessFrame() {
       case PointerSampleKind::Up:
         Release(p, s.position);
         // Finger ids are reused by the platform; a lifted finger keeps no state.
-        if (s.pointerId != kMousePointer) std::erase_if(pointers_, [&](const Pointer& q) { return q.id == s.pointerId; });
+        if (s.pointerId != kMousePointer)
+          std::erase_if(pointers_, [&](const Pointer& q) { return q.id == s.pointerId; });
         break;
     }
   }

@@ -117,8 +117,10 @@ void Image::Submit(DrawList& list, const UiDrawState& state) {
   if (amount <= 0) return;
   const bool sliced = type == ImageType::SlicedFilled;
   if (fillMethod == FillMethod::Radial360) {
-    if (amount >= 1) Draw(list, state, r, false, whole, false, {});
-    else DrawRadial(list, state, r);
+    if (amount >= 1)
+      Draw(list, state, r, false, whole, false, {});
+    else
+      DrawRadial(list, state, r);
     return;
   }
   // The filled part of the rectangle and of the texture (texture rows count from the top).

@@ -63,8 +63,10 @@ void LayoutGroup::Arrange() {
   }
 
   if (fitToChildren) {
-    if (column) self->SetHeight(total + padAlong);
-    else self->SetWidth(total + padAlong);
+    if (column)
+      self->SetHeight(total + padAlong);
+    else
+      self->SetWidth(total + padAlong);
     innerAlong = along(self->rect().size()) - padAlong;
   }
 

@@ -29,8 +29,8 @@
 //   setters have no lasting effect there.
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
-#include "engine/data/Fields.h"
 #include "engine/data/FieldKinds.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/Rect.h"
 

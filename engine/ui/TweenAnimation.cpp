@@ -48,18 +48,24 @@ void TweenAnimation::OnEnable() {
 void TweenAnimation::OnDestroy() { tween_.Kill(); }
 
 void TweenAnimation::Play() {
-  if (tween_.IsActive()) tween_.Play();
-  else tween_ = Make();
+  if (tween_.IsActive())
+    tween_.Play();
+  else
+    tween_ = Make();
 }
 
 void TweenAnimation::Restart() {
-  if (tween_.IsActive()) tween_.Restart();
-  else tween_ = Make();
+  if (tween_.IsActive())
+    tween_.Restart();
+  else
+    tween_ = Make();
 }
 
 void TweenAnimation::Rewind() {
-  if (tween_.IsActive()) tween_.Rewind();
-  else if (hasStart_) Write(start_);
+  if (tween_.IsActive())
+    tween_.Rewind();
+  else if (hasStart_)
+    Write(start_);
 }
 
 void TweenAnimation::Pause() { tween_.Pause(); }
@@ -98,8 +104,10 @@ void TweenAnimation::Write(Vector3 value) {
   switch (kind) {
     case TweenAnimationKind::AnchorPos: GetComponent<RectTransform>()->SetAnchoredPosition({value.x, value.y}); break;
     case TweenAnimationKind::Fade:
-      if (auto* group = GetComponent<CanvasGroup>()) group->alpha = value.x;
-      else GetComponent<Graphic>()->color.a = value.x;
+      if (auto* group = GetComponent<CanvasGroup>())
+        group->alpha = value.x;
+      else
+        GetComponent<Graphic>()->color.a = value.x;
       break;
     case TweenAnimationKind::FillAmount: GetComponent<Image>()->SetFillAmount(value.x); break;
     case TweenAnimationKind::Scale: transform()->SetLocalScale(value); break;
@@ -124,10 +132,14 @@ Tween TweenAnimation::Make() {
   hasStart_ = true;
   Tween t;
   switch (kind) {
-    case TweenAnimationKind::AnchorPos: t = UiTweens::AnchorPos(GetComponent<RectTransform>(), {to.x, to.y}, duration); break;
+    case TweenAnimationKind::AnchorPos:
+      t = UiTweens::AnchorPos(GetComponent<RectTransform>(), {to.x, to.y}, duration);
+      break;
     case TweenAnimationKind::Fade:
-      if (auto* group = GetComponent<CanvasGroup>()) t = UiTweens::Fade(group, to.x, duration);
-      else t = UiTweens::Fade(GetComponent<Graphic>(), to.x, duration);
+      if (auto* group = GetComponent<CanvasGroup>())
+        t = UiTweens::Fade(group, to.x, duration);
+      else
+        t = UiTweens::Fade(GetComponent<Graphic>(), to.x, duration);
       break;
     case TweenAnimationKind::FillAmount: t = UiTweens::FillAmount(GetComponent<Image>(), to.x, duration); break;
     case TweenAnimationKind::Scale: t = TransformTween::Scale(transform(), to, duration); break;

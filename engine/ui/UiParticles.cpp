@@ -90,7 +90,8 @@ void UiParticles::Update() {
 
 void UiParticles::Submit(DrawList& list, const UiDrawState& state) {
   const Color start = DrawColor(state);
-  const Color end{endColor.r * tint().r, endColor.g * tint().g, endColor.b * tint().b, endColor.a * tint().a * state.alpha};
+  const Color end{endColor.r * tint().r, endColor.g * tint().g, endColor.b * tint().b,
+                  endColor.a * tint().a * state.alpha};
   for (const Particle& p : particles_) {
     float t = lifetime > 0 ? std::clamp(p.age / lifetime, 0.0f, 1.0f) : 1;
     float size = startSize + (endSize - startSize) * t;

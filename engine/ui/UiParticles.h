@@ -66,8 +66,8 @@ class UiParticles : public Graphic {
 
   std::vector<Particle> particles_;
   bool playing_ = false;
-  float elapsed_ = 0;   // since Play
-  float pending_ = 0;   // fractional particles owed by the emission rate
+  float elapsed_ = 0;  // since Play
+  float pending_ = 0;  // fractional particles owed by the emission rate
   RandomEngine random_;
 };
 

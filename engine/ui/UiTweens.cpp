@@ -21,8 +21,8 @@ bool Given(const T* target, const char* op) {
 Tween UiTweens::AnchorPos(RectTransform* rect, Vector2 to, float duration) {
   if (!Given(rect, "AnchorPos")) return {};
   return Tween::To<Vector2>(
-             rect, [rect] { return rect->anchoredPosition(); }, [rect](Vector2 v) { rect->SetAnchoredPosition(v); },
-             to, duration)
+             rect, [rect] { return rect->anchoredPosition(); }, [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, to,
+             duration)
       .SetName("AnchorPos");
 }
 
@@ -30,7 +30,10 @@ Tween UiTweens::AnchorPosY(RectTransform* rect, float to, float duration) {
   if (!Given(rect, "AnchorPosY")) return {};
   return Tween::To<float>(
              rect, [rect] { return rect->anchoredPosition().y; },
-             [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, to, duration)
+             [rect](float y) {
+               rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+             },
+             to, duration)
       .SetName("AnchorPosY");
 }
 

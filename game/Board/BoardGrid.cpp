@@ -7,7 +7,8 @@
 namespace Game {
 
 BoardGrid::BoardGrid(int width, int height)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)),
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
       _cells(static_cast<size_t>(_width) * static_cast<size_t>(_height)) {}
 
 BoardCell* BoardGrid::operator()(int x, int y) const {

@@ -10,16 +10,16 @@ enum class AttackKind { Plain, Chain, Area, DamageOverTime };
 
 // The inputs of one shot's damage before the target's defence.
 struct ShotInputs {
-  int damage = 0;                // PlayerStatsManager::GetDamage()
-  int permanentDamage = 0;       // PlayerStatsManager::GetPermanentDamage()
-  float damageMultiplier = 1;    // the gem effect config's
-  int shotIndex = 0;             // 0 for the first shot of the attack
-  int turnCount = 0;             // PlayerAttack steps since the last mode change, this one included
-  float atkPerGem = 0;           // perk sums
+  int damage = 0;              // PlayerStatsManager::GetDamage()
+  int permanentDamage = 0;     // PlayerStatsManager::GetPermanentDamage()
+  float damageMultiplier = 1;  // the gem effect config's
+  int shotIndex = 0;           // 0 for the first shot of the attack
+  int turnCount = 0;           // PlayerAttack steps since the last mode change, this one included
+  float atkPerGem = 0;         // perk sums
   float atkXTurns = 0;
   float atkNoAoeDot = 0;
   float chainFirstAtk = 0;
-  int killBonusDamage = 0;       // the area routine's bonus after a kill
+  int killBonusDamage = 0;  // the area routine's bonus after a kill
 };
 
 struct CombatFormulas {
@@ -43,8 +43,7 @@ struct CombatFormulas {
 
   // The splash on one neighbour: (damage x aoeMultiplier) + (permanent x aoeAtkBonus), each
   // rounded, then FinalDamage against the neighbour's own defence (never critical).
-  static int SplashDamage(int damage, float aoeDamageMultiplier, int permanentDamage, float aoeAtkBonus,
-                          int defence);
+  static int SplashDamage(int damage, float aoeDamageMultiplier, int permanentDamage, float aoeAtkBonus, int defence);
 
   // The area attack's bonus after a kill: killBonusSum x permanent, truncated toward zero.
   static int KillBonus(float killBonusSum, int permanentDamage);

@@ -26,7 +26,8 @@ bool ReadWhole(const std::string& text, T& out) {
 }
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -68,8 +69,7 @@ std::optional<Json> ReadConfigEdit(FieldKind kind, std::string text, std::string
       return std::nullopt;
     }
     case FieldKind::String:
-    case FieldKind::Enum:
-      return Json(text);
+    case FieldKind::Enum: return Json(text);
     case FieldKind::Vector2:
     case FieldKind::Vector3: {
       std::string bare;
@@ -78,8 +78,10 @@ std::optional<Json> ReadConfigEdit(FieldKind kind, std::string text, std::string
       }
       std::vector<std::string> parts(1);
       for (char c : bare) {
-        if (c == ',') parts.emplace_back();
-        else parts.back() += c;
+        if (c == ',')
+          parts.emplace_back();
+        else
+          parts.back() += c;
       }
       const std::size_t count = kind == FieldKind::Vector2 ? 2 : 3;
       Json vector = Json::array();
@@ -93,8 +95,7 @@ std::optional<Json> ReadConfigEdit(FieldKind kind, std::string text, std::string
       }
       return vector;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/ConfigEditor/ConfigEditField.h"
 #include "game/ConfigEditor/ConfigEditList.h"
@@ -49,7 +49,8 @@ void ConfigEditWindow::SpawnUIForConfig(engine::Asset* config) {
   engine::Instantiate(*_divider, _parent.get());
 }
 
-void ConfigEditWindow::DrawContent(const engine::FieldInfo& field, const engine::Json& objectToDraw, void* objectParent) {
+void ConfigEditWindow::DrawContent(const engine::FieldInfo& field, const engine::Json& objectToDraw,
+                                   void* objectParent) {
   engine::Log::Info("Drawing field: {}", field.name);
   const bool supported = std::find(_supportedTypes.begin(), _supportedTypes.end(), field.kind) != _supportedTypes.end();
   if (IsPrimitiveOrEnum(field.kind) || supported) {

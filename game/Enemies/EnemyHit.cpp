@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Numbers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"

@@ -36,7 +36,8 @@ class EnemyHit {
   static int HitDamage(int damage, int defence, bool fullDefence);
   static int Land(Enemy& enemy, Player& hero);
   static engine::Vector3 AimPoint(const Player& hero);
-  static void SpawnParticle(const engine::Ref<engine::GameObject>& particle, engine::Vector3 at, PooledEffects& effects);
+  static void SpawnParticle(const engine::Ref<engine::GameObject>& particle, engine::Vector3 at,
+                            PooledEffects& effects);
 };
 
 }  // namespace Game

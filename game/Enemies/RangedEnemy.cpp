@@ -51,7 +51,8 @@ engine::Routine RangedEnemy::Attack(engine::Ref<Player> player) {
 
 float RangedEnemy::StartShot(engine::Ref<Player> player, int i, bool last) {
   engine::Transform& pivot = *arrowPivot;
-  engine::GameObject* arrow = ObjectPoolManager::instance->Spawn(*arrowPrefab, pivot.position(), pivot.rotation(), &pivot);
+  engine::GameObject* arrow =
+      ObjectPoolManager::instance->Spawn(*arrowPrefab, pivot.position(), pivot.rotation(), &pivot);
   if (!arrow) throw engine::MissingReference("RangedEnemy: the arrow template gave no arrow");
   engine::Tween::KillAll(arrow->transform());
 

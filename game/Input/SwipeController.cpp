@@ -11,7 +11,9 @@ ENGINE_REGISTER(Game::SwipeController);
 
 namespace Game {
 
-void SwipeController::Describe(engine::Fields<SwipeController> f) { f.Add("_inputConfig", &SwipeController::_inputConfig); }
+void SwipeController::Describe(engine::Fields<SwipeController> f) {
+  f.Add("_inputConfig", &SwipeController::_inputConfig);
+}
 
 void SwipeController::Awake() { _dpi = ReaderDpi(); }
 

@@ -14,7 +14,9 @@ ENGINE_REGISTER(Game::LevelTutorial);
 namespace Game {
 
 namespace {
-std::string LevelKey() { return SaveKeys::TutorialKey(LevelManager::instance ? LevelManager::instance->GetLoopedLevelID() : 0); }
+std::string LevelKey() {
+  return SaveKeys::TutorialKey(LevelManager::instance ? LevelManager::instance->GetLoopedLevelID() : 0);
+}
 }  // namespace
 
 void LevelTutorial::Describe(engine::Fields<LevelTutorial> f) {

@@ -15,8 +15,7 @@ void TutorialJump::Start() { StartCoroutine(Jump(), "TutorialJump.Jump"); }
 
 bool TutorialJump::BootOver() {
   return GameStateManager::instance && LevelManager::instance && LevelManager::instance->GetCurrentLevelConfig() &&
-         !LevelManager::instance->IsLoading() &&
-         GameStateManager::instance->currentGameState() == GameState::MainMenu;
+         !LevelManager::instance->IsLoading() && GameStateManager::instance->currentGameState() == GameState::MainMenu;
 }
 
 engine::Routine TutorialJump::Jump() {

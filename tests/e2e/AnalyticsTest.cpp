@@ -50,8 +50,9 @@ TEST_F(AnalyticsSession, ALostCampaignFightLeavesItsStartDaysAndFailInTheAnalyti
   ASSERT_FALSE(link.empty());
   e2e::DragAlong(h, link);
   e2e::Release(link);
-  ASSERT_TRUE(h.RunUntil([] { return Game::GameStateManager::instance->currentGameState() == Game::GameState::GameOver; },
-                         60 * 60)) << h.LogText();
+  ASSERT_TRUE(h.RunUntil(
+      [] { return Game::GameStateManager::instance->currentGameState() == Game::GameState::GameOver; }, 60 * 60))
+      << h.LogText();
 
   const std::vector<std::string> lines = Lines(dir / engine::Analytics::kFileName);
   ASSERT_GE(lines.size(), 3u);
@@ -72,10 +73,12 @@ TEST_F(AnalyticsSession, AWonArenaWaveLeavesItsStartAndCompleteInTheAnalyticsFil
   ASSERT_TRUE(e2e::PlayArenaWave(h));
   ASSERT_EQ(Game::GameStateManager::instance->currentGameResult(), Game::GameResult::Success) << h.LogText();
 
-  EXPECT_EQ(Lines(dir / engine::Analytics::kFileName), (std::vector<std::string>{
-      R"({"type":"progression","status":"Start","progression":["Arena_0"]})",
-      R"({"type":"progression","status":"Complete","progression":["Arena_0","Arena_0"]})",
-  })) << "the wave's name twice, read before the ladder moves on";
+  EXPECT_EQ(Lines(dir / engine::Analytics::kFileName),
+            (std::vector<std::string>{
+                R"({"type":"progression","status":"Start","progression":["Arena_0"]})",
+                R"({"type":"progression","status":"Complete","progression":["Arena_0","Arena_0"]})",
+            }))
+      << "the wave's name twice, read before the ladder moves on";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 

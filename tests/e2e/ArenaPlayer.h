@@ -17,13 +17,16 @@ inline bool InArenaFight() {
   return Game::ArenaModeManager::instance->IsArenaMode() && At(Game::TurnStep::PlayerInput) && BoardFull() &&
          !Game::EnemiesManager::instance->enemies.empty();
 }
-inline bool ArenaFightOver() { return Game::GameStateManager::instance->currentGameState() != Game::GameState::Gameplay; }
+inline bool ArenaFightOver() {
+  return Game::GameStateManager::instance->currentGameState() != Game::GameState::Gameplay;
+}
 
 // The arena tab opened from the main menu and the previewed wave started, up to its first link.
 inline ::testing::AssertionResult StartArenaWave(engine::testing::Harness& h) {
   if (auto tab = TapButton(h, "ArenaTab"); !tab) return tab;
   if (auto start = TapButton(h, "ArenaStartButton"); !start) return start;
-  if (!h.RunUntil(InArenaFight, 600)) return ::testing::AssertionFailure() << "the arena fight never began\n" << h.LogText();
+  if (!h.RunUntil(InArenaFight, 600))
+    return ::testing::AssertionFailure() << "the arena fight never began\n" << h.LogText();
   return ::testing::AssertionSuccess();
 }
 

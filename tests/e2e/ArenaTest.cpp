@@ -72,10 +72,12 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
     EXPECT_EQ(Coins(), coinsBefore + 20);
     EXPECT_EQ(ArenaModeManager::instance->WaveID(), 1);
     std::set<std::string> shown;
-    h.RunUntil([&] {
-      shown.insert(Text("Reward"));
-      return Text("Reward") == "+20";
-    }, 240);
+    h.RunUntil(
+        [&] {
+          shown.insert(Text("Reward"));
+          return Text("Reward") == "+20";
+        },
+        240);
     EXPECT_TRUE(shown.count("+0")) << "the count starts from nothing";
     EXPECT_GT(shown.size(), 3u) << "and climbs in steps";
     EXPECT_EQ(Text("Reward"), "+20");
@@ -90,10 +92,13 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
     EXPECT_EQ(Coins(), coinsBefore + 20) << "a defeat pays nothing";
 
     ASSERT_TRUE(e2e::TapButton(h, "ArenaExitButton", 240));
-    ASSERT_TRUE(h.RunUntil([] {
-      return Game::GameStateManager::instance->currentGameState() == GameState::MainMenu &&
-             !Game::LevelManager::instance->IsLoading();
-    }, 600)) << h.LogText();
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+          return Game::GameStateManager::instance->currentGameState() == GameState::MainMenu &&
+                 !Game::LevelManager::instance->IsLoading();
+        },
+        600))
+        << h.LogText();
     EXPECT_FALSE(ArenaModeManager::instance->IsArenaMode());
     EXPECT_FALSE(Game::MenuManager::GetPanel<Game::FailArenaPanel>()->IsEnabled());
     EXPECT_NE(e2e::FindActive("PlayButton"), nullptr) << "the main menu is back";
@@ -133,7 +138,8 @@ TEST(ArenaScreens, TheArenaTabShowsThePreviewedWaveAndTheArenaFightShowsEnemyHea
   int covered = 0;
   for (int dx = -12; dx <= 12; dx += 3)
     for (int dy = -8; dy <= 8; dy += 2) {
-      covered += !(e2e::PixelAt(tab.get(), c + engine::Vector2{static_cast<float>(dx), static_cast<float>(dy)}) == previewBackground);
+      covered += !(e2e::PixelAt(tab.get(), c + engine::Vector2{static_cast<float>(dx), static_cast<float>(dy)}) ==
+                   previewBackground);
     }
   EXPECT_GT(covered, 60) << "the previewed enemy is drawn in the preview";
   EXPECT_TRUE(previewed[0]->health().muteFeedback) << "a preview enemy is only shown";

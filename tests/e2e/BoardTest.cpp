@@ -25,15 +25,17 @@
 #include "game/Gems/Config/GemsConfig.h"
 #include "game/Gems/Views/Gem.h"
 #include "game/Input/Managers/GemInputController.h"
-#include "game/Turn/Managers/TurnQueue.h"
 #include "game/Saves/Config/SaveKeys.h"
+#include "game/Turn/Managers/TurnQueue.h"
 #include "game/Utils/DataManager.h"
 #include "tests/e2e/FightPlayer.h"
-#include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Screenshot.h"
+#include "tests/e2e/ShippedGame.h"
 
 namespace {
 
+using e2e::Path;
+using e2e::ScreenOf;
 using engine::Vector2;
 using engine::Vector2Int;
 using Game::BoardManager;
@@ -41,8 +43,6 @@ using Game::CellState;
 using Game::Gem;
 using Game::TurnQueue;
 using Game::TurnStep;
-using e2e::Path;
-using e2e::ScreenOf;
 
 class ShippedBoard : public ::testing::Test {
  protected:
@@ -62,7 +62,8 @@ class ShippedBoard : public ::testing::Test {
   static Gem* GemAt(Vector2Int p) { return board()(p)->content(); }
   // Warnings of the board and the gems.
   int Problems() const {
-    return h.CountLog(engine::LogLevel::Warning, "BoardManager on") + h.CountLog(engine::LogLevel::Warning, "GemsSpawner on");
+    return h.CountLog(engine::LogLevel::Warning, "BoardManager on") +
+           h.CountLog(engine::LogLevel::Warning, "GemsSpawner on");
   }
 
   engine::testing::Harness h;
@@ -87,7 +88,7 @@ TEST_F(ShippedBoard, EveryGemTypeHasATemplateOfItsOwnTypeWithAPictureAColliderAn
     EXPECT_TRUE(gem->connectionCicle && gem->connectionLine) << type->name();
     EXPECT_TRUE(type->destroyParticle && type->chargeParticle) << type->name();
     Game::GemEffectConfig* effect = type->effectConfig.get();
-    kinds.insert(!effect                                                         ? "heal"
+    kinds.insert(!effect                                                   ? "heal"
                  : dynamic_cast<Game::AttackGemEffectConfig*>(effect)      ? "attack"
                  : dynamic_cast<Game::ChainAttackGemEffectConfig*>(effect) ? "chain"
                  : dynamic_cast<Game::AOEAttackGemEffectConfig*>(effect)   ? "area"
@@ -163,7 +164,8 @@ TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLin
       for (int dx = -34; dx <= 34; ++dx) n += gold(pixel({c.x + dx, c.y + dy}));
     return n;
   };
-  for (Vector2Int p : link) EXPECT_GT(goldAround(ScreenOf(p)), 150) << "the marker of the linked gem at " << p.x << ", " << p.y;
+  for (Vector2Int p : link)
+    EXPECT_GT(goldAround(ScreenOf(p)), 150) << "the marker of the linked gem at " << p.x << ", " << p.y;
   // A gem outside the link (and not touching it) shows no marker.
   for (int x = 0; x < board().width(); ++x)
     for (int y = 0; y < board().height(); ++y) {
@@ -179,7 +181,8 @@ TEST_F(ShippedBoard, AScreenshotOfALinkInProgressShowsTheGemsTheMarkersAndTheLin
   for (size_t i = 1; i < link.size(); ++i) {
     Vector2 a = ScreenOf(link[i - 1]), b = ScreenOf(link[i]);
     e2e::Rgb mid = pixel({(a.x + b.x) / 2, (a.y + b.y) / 2});
-    EXPECT_TRUE(mid.r > 200 && mid.g > 200 && mid.b > 150) << "line at " << i << ": " << mid.r << "," << mid.g << "," << mid.b;
+    EXPECT_TRUE(mid.r > 200 && mid.g > 200 && mid.b > 150)
+        << "line at " << i << ": " << mid.r << "," << mid.g << "," << mid.b;
   }
   EXPECT_GT(e2e::ColourCount(shot.get(), 3), 25u) << "a board of distinct gems";
   EXPECT_EQ(h.errors(), 0) << h.LogText();

@@ -80,8 +80,8 @@ TEST_F(Campaign, TheFirstChapterRunsDayByDayIntoAFightWhoseWaveWalksInBeforeTheF
 
   // The hero is at death's door; the player's next link plays the turn to its level check, which
   // ends the level in defeat.
-  engine::Ref<Game::Player> hero = Game::PlayerManager::instance ? Game::PlayerManager::instance->GetPlayer()
-                                                                 : engine::Ref<Game::Player>();
+  engine::Ref<Game::Player> hero =
+      Game::PlayerManager::instance ? Game::PlayerManager::instance->GetPlayer() : engine::Ref<Game::Player>();
   ASSERT_TRUE(hero) << "the shipped level has no hero";
   ASSERT_TRUE(h.RunUntil([] { return e2e::BoardFull(); }, 600));
   hero->gameObject()->GetComponent<Game::Health>()->SetCurrentHealth(0);

@@ -4,10 +4,10 @@
 // chapter in one chain of claims.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +35,8 @@ int Coins() {
 std::string TextOf(const std::string& name) { return e2e::FindActive(name)->GetComponent<engine::Text>()->text; }
 
 TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInOneChain) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gemroad-e2e-rewards-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gemroad-e2e-rewards-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   {
     engine::testing::Harness h;
@@ -79,7 +80,8 @@ TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInO
     }
     ASSERT_EQ(Game::GameStateManager::instance->currentGameResult(), Game::GameResult::Success) << h.LogText();
     ASSERT_TRUE(e2e::TapButton(h, "ContinueButton"));
-    ASSERT_TRUE(h.RunUntil([] { return !Game::LevelManager::instance->IsLoading() && State() == GameState::MainMenu; }));
+    ASSERT_TRUE(
+        h.RunUntil([] { return !Game::LevelManager::instance->IsLoading() && State() == GameState::MainMenu; }));
     ASSERT_EQ(Game::LevelManager::instance->GetAbsoluteLevelID(), 1);
 
     // Back in the menu: the new hero is presented first, then the characters tab is singled out
@@ -90,10 +92,12 @@ TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInO
     EXPECT_FALSE(e2e::Tappable("ArenaTab"));
     h.Step(2);
     const e2e::Image highlight = screen.Shoot("menu_feature_unlock.png");
-    EXPECT_EQ(pixel(highlight, "CharactersTab", -90), (e2e::Rgb{0x3A, 0x42, 0x66})) << "the tab in its own colour, undimmed";
+    EXPECT_EQ(pixel(highlight, "CharactersTab", -90), (e2e::Rgb{0x3A, 0x42, 0x66}))
+        << "the tab in its own colour, undimmed";
     EXPECT_EQ(pixel(highlight, "CharactersTab", -131), (e2e::Rgb{0xF5, 0xC5, 0x42})) << "the gold frame round it";
     const e2e::Rgb playDimmed = pixel(highlight, "PlayButton", -200);
-    EXPECT_LT(playDimmed.r + playDimmed.g + playDimmed.b, playBefore.r + playBefore.g + playBefore.b) << "the menu dimmed";
+    EXPECT_LT(playDimmed.r + playDimmed.g + playDimmed.b, playBefore.r + playBefore.g + playBefore.b)
+        << "the menu dimmed";
 
     ASSERT_TRUE(e2e::TapButton(h, "CharactersTab"));
     EXPECT_TRUE(Game::MenuManager::GetPanel<Game::PlayableCharactersPanel>()->IsEnabled());
@@ -119,7 +123,8 @@ TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInO
     EXPECT_FALSE(e2e::Tappable("ChestButton")) << "the chest button is out of reach while its claim is open";
 
     ASSERT_TRUE(e2e::TapButton(h, "ChestClaimButton"));
-    ASSERT_TRUE(h.RunUntil([] { return TextOf("ChestAmount") == "+50" && e2e::Tappable("ChestClaimButton"); }, 60 * 5)) << h.LogText();
+    ASSERT_TRUE(h.RunUntil([] { return TextOf("ChestAmount") == "+50" && e2e::Tappable("ChestClaimButton"); }, 60 * 5))
+        << h.LogText();
     EXPECT_EQ(Coins(), before + 30);
     EXPECT_EQ(TextOf("PreviousDays"), "2 days");
     ASSERT_TRUE(e2e::TapButton(h, "ChestClaimButton"));

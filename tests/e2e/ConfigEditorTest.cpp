@@ -75,7 +75,9 @@ class ConfigEditorScene : public ::testing::Test {
 };
 
 TEST_F(ConfigEditorScene, TypedSpeedAndTargetMoveTheBallWhichComesToRestOnTheTarget) {
-  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'targetPosition': '( 1,5 ; -3 )' is not a vector: '5;-3' is not a number; the field is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ConfigEditField 'targetPosition': '( 1,5 ; -3 )' is not a vector: '5;-3' is not a number; the field is "
+              "unchanged");
   Open();
   Type("moveSpeed", "6");
   EXPECT_EQ(config->moveSpeed, 6);

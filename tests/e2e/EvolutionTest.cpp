@@ -53,7 +53,8 @@ int MaxHealthInTheNextFight(bool buy) {
   EXPECT_TRUE(e2e::TapButton(h, "EvolutionCloseButton"));
   EXPECT_FALSE(Panel().IsEnabled());
   EXPECT_TRUE(e2e::StartFight(h));
-  const int maxHealth = Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>()->maxHealth();
+  const int maxHealth =
+      Game::PlayerManager::instance->GetPlayer()->gameObject()->GetComponent<Game::Health>()->maxHealth();
   EXPECT_EQ(h.errors(), 0) << h.LogText();
   return maxHealth;
 }

@@ -15,9 +15,9 @@
 #include "engine/testing/Harness.h"
 #include "game/Board/Managers/BoardManager.h"
 #include "game/Board/Views/BoardCell.h"
-#include "game/Gems/Config/GemTypeConfig.h"
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
+#include "game/Gems/Config/GemTypeConfig.h"
 #include "game/Gems/Views/Gem.h"
 #include "game/Health/Health.h"
 #include "game/Player/Managers/PlayerManager.h"
@@ -42,7 +42,8 @@ inline bool BoardFull() {
       Game::BoardCell* cell = Board()(x, y);
       if (!cell || cell->GetState() == Game::CellState::None) continue;
       Game::Gem* gem = cell->content();
-      if (cell->GetState() != Game::CellState::Full || !gem || gem->transform()->position() != cell->transform()->position())
+      if (cell->GetState() != Game::CellState::Full || !gem ||
+          gem->transform()->position() != cell->transform()->position())
         return false;
     }
   return true;
@@ -58,10 +59,12 @@ inline ::testing::AssertionResult ReadTutorialPrompt(engine::testing::Harness& h
 // the first perk of a level-up, a tutorial's prompt) until the start-combat button can be pressed.
 inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
   for (int taps = 0; taps < 40; ++taps) {
-    const bool ready = h.RunUntil([] {
-      return Tappable("TutorialBackdrop") || Tappable("CardButton") || Tappable("FightButton") || Tappable("OptionA") ||
-             Tappable("NextDayButton");
-    }, 600);
+    const bool ready = h.RunUntil(
+        [] {
+          return Tappable("TutorialBackdrop") || Tappable("CardButton") || Tappable("FightButton") ||
+                 Tappable("OptionA") || Tappable("NextDayButton");
+        },
+        600);
     if (!ready) return ::testing::AssertionFailure() << "the map offers no button to press\n" << h.LogText();
     if (Tappable("TutorialBackdrop")) {
       if (auto read = ReadTutorialPrompt(h); !read) return read;
@@ -82,7 +85,8 @@ inline ::testing::AssertionResult MapToFightDay(engine::testing::Harness& h) {
 inline ::testing::AssertionResult StartRun(engine::testing::Harness& h) {
   auto ready = [] { return Tappable("ClaimButton") || Tappable("PlayButton") || Tappable("TutorialBackdrop"); };
   for (int claims = 0; claims < 8; ++claims) {
-    if (!h.RunUntil(ready, 600)) return ::testing::AssertionFailure() << "neither the main menu nor a tutorial\n" << h.LogText();
+    if (!h.RunUntil(ready, 600))
+      return ::testing::AssertionFailure() << "neither the main menu nor a tutorial\n" << h.LogText();
     if (!Tappable("ClaimButton")) break;
     if (auto claimed = TapButton(h, "ClaimButton"); !claimed) return claimed;
   }
@@ -171,7 +175,9 @@ inline bool FightOver() {
   return Game::GameModeManager::instance->currentGameMode() != Game::GameMode::Combat ||
          Game::GameStateManager::instance->currentGameState() != Game::GameState::Gameplay;
 }
-inline bool IsAttack(const Game::GemTypeConfig& type) { return type.name() != "GemHeal" && type.name() != "GemDefence"; }
+inline bool IsAttack(const Game::GemTypeConfig& type) {
+  return type.name() != "GemHeal" && type.name() != "GemDefence";
+}
 
 // One turn of the scripted player: it picks the first perk of a level-up that is offered;
 // otherwise at the input step on a resting board it links the longest attack group it finds (a
@@ -192,7 +198,8 @@ inline bool PlayTurn(engine::testing::Harness& h, std::set<std::string>* linked 
   Release(link);
   h.Step();
   return h.RunUntil(
-      [] { return FightOver() || Tappable("CardButton") || (At(Game::TurnStep::PlayerInput) && BoardFull()); }, 60 * 60);
+      [] { return FightOver() || Tappable("CardButton") || (At(Game::TurnStep::PlayerInput) && BoardFull()); },
+      60 * 60);
 }
 
 // Plays turns until the fight is over; false when a turn did not come round or `maxTurns` ran out.

@@ -132,7 +132,8 @@ TEST_F(Fight, AScreenshotMidFightShowsTheBoardTheHeroTheEnemiesAndAFlyingArrow) 
   e2e::Release(link);
   ASSERT_TRUE(h.RunUntil([] { return e2e::At(TurnStep::PlayerAttack); }, 600)) << h.LogText();
   Game::ArrowEffects* arrow = nullptr;
-  ASSERT_TRUE(h.RunUntil([&] { return (arrow = engine::FindFirstObjectByType<Game::ArrowEffects>()) != nullptr; }, 120));
+  ASSERT_TRUE(
+      h.RunUntil([&] { return (arrow = engine::FindFirstObjectByType<Game::ArrowEffects>()) != nullptr; }, 120));
   h.Step(4);  // well into its flight
 
   const e2e::Image shot = screen.Shoot("fight.png");
@@ -148,7 +149,8 @@ TEST_F(Fight, AScreenshotMidFightShowsTheBoardTheHeroTheEnemiesAndAFlyingArrow) 
       }
     return n;
   };
-  EXPECT_GT(drawn(Game::PlayerManager::instance->GetPlayer()->transform()->position() + engine::Vector3{0, 0.5f, 0}), 40)
+  EXPECT_GT(drawn(Game::PlayerManager::instance->GetPlayer()->transform()->position() + engine::Vector3{0, 0.5f, 0}),
+            40)
       << "the hero";
   for (const auto& enemy : Game::EnemiesManager::instance->enemies)
     EXPECT_GT(drawn(enemy->transform()->position() + engine::Vector3{0, 0.2f, 0}), 40) << "an enemy";

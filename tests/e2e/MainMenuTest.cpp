@@ -158,7 +158,8 @@ TEST_F(MainMenu, ARunLeftFromTheInRunSettingsDropsItsCoinsAndReturnsToTheMenu) {
   EXPECT_TRUE(Shown<SettingsGameplayPanel>());
   ASSERT_TRUE(e2e::TapButton(h, "LeaveButton"));
   ASSERT_TRUE(h.RunUntil([] {
-    return GameStateManager::instance->currentGameState() == GameState::MainMenu && !LevelManager::instance->IsLoading();
+    return GameStateManager::instance->currentGameState() == GameState::MainMenu &&
+           !LevelManager::instance->IsLoading();
   })) << h.LogText();
   EXPECT_TRUE(Shown<MainPanel>());
   EXPECT_FALSE(Shown<GamePanel>());

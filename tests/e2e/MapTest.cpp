@@ -50,7 +50,7 @@ TEST_F(Map, PlayThenTwoDaysShowTheOpeningLineTheDaysInTheLogTheBarAndTheFightBut
   ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // day 1: the chapter's fixed neutral day
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // day 2: a random day, a fight with this seed
-  h.StepSeconds(1.2f);                               // the log has scrolled and the flash is over
+  h.StepSeconds(1.2f);                              // the log has scrolled and the flash is over
   const e2e::Image shot = screen.Shoot("chapter_map.png");
   ASSERT_TRUE(shot) << IMG_GetError() << h.LogText();
 
@@ -59,7 +59,8 @@ TEST_F(Map, PlayThenTwoDaysShowTheOpeningLineTheDaysInTheLogTheBarAndTheFightBut
   std::vector<std::string> texts;
   for (const auto& entry : log->spawnedLogs()) {
     std::string line;
-    for (const engine::Text* t : entry->GetComponentsInChildren<engine::Text>()) line += (line.empty() ? "" : " | ") + t->text;
+    for (const engine::Text* t : entry->GetComponentsInChildren<engine::Text>())
+      line += (line.empty() ? "" : " | ") + t->text;
     texts.push_back(line);
   }
   ASSERT_EQ(texts.size(), 5u) << "the opening line, then a marker and an entry per day";

@@ -41,7 +41,8 @@ int ObjectCount() {
   int count = 0;
   std::vector<engine::Transform*> stack;
   for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-    for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) stack.push_back(root->transform());
+    for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
+      stack.push_back(root->transform());
   }
   while (!stack.empty()) {
     engine::Transform* t = stack.back();
@@ -128,7 +129,8 @@ TEST(MonkeyPlayer, RandomDragsOverManyFightsKeepTheGameSound) {
     monkey.Drag();
     h.Step();
     ASSERT_TRUE(h.RunUntil([] { return !InFight() || (e2e::At(TurnStep::PlayerInput) && e2e::BoardFull()); }, 60 * 60))
-        << "the turn never came round again\n" << h.LogText();
+        << "the turn never came round again\n"
+        << h.LogText();
 
     engine::Ref<Game::Player> hero = Game::PlayerManager::instance->GetPlayer();
     ASSERT_NE(hero, nullptr);

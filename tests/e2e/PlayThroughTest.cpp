@@ -75,7 +75,8 @@ class PlayThrough : public ::testing::Test {
   static void ExpectEnemyBars(const e2e::Image& shot) {
     ASSERT_TRUE(shot);
     for (const auto& enemy : Game::EnemiesManager::instance->enemies) {
-      const engine::Rect r = enemy->GetComponentInChildren<Game::HealthBar>()->GetComponent<engine::RectTransform>()->screenRect();
+      const engine::Rect r =
+          enemy->GetComponentInChildren<Game::HealthBar>()->GetComponent<engine::RectTransform>()->screenRect();
       EXPECT_EQ(e2e::PixelAt(shot.get(), {r.x + r.width * 0.3f, r.center().y}), (e2e::Rgb{0xE0, 0x48, 0x3E}));
     }
   }
@@ -97,10 +98,14 @@ class PlayThrough : public ::testing::Test {
     std::set<std::string> seen;
     auto firstTime = [&](const std::string& screen) { return seen.insert(screen).second; };
     for (int taps = 0; taps < 80 && State() == GameState::Gameplay; ++taps) {
-      ASSERT_TRUE(h().RunUntil([] {
-        return State() != GameState::Gameplay || e2e::Tappable("CardButton") || e2e::Tappable("FightButton") ||
-               e2e::Tappable("OptionA") || e2e::Tappable("NextDayButton");
-      }, 600)) << "day " << Chapter().dayNumber() << ": no button to press\n" << h().LogText();
+      ASSERT_TRUE(h().RunUntil(
+          [] {
+            return State() != GameState::Gameplay || e2e::Tappable("CardButton") || e2e::Tappable("FightButton") ||
+                   e2e::Tappable("OptionA") || e2e::Tappable("NextDayButton");
+          },
+          600))
+          << "day " << Chapter().dayNumber() << ": no button to press\n"
+          << h().LogText();
       if (State() != GameState::Gameplay) break;
       if (e2e::Tappable("CardButton")) {
         PickPerk();
@@ -115,7 +120,7 @@ class PlayThrough : public ::testing::Test {
       } else if (e2e::Tappable("FightButton")) {
         const bool boss = Chapter().dayNumber() == static_cast<int>(Chapter().CurrentChapter()->days.size()) - 1;
         ASSERT_TRUE(e2e::EnterFight(h()));
-        h().StepSeconds(1.5f);  // the camera has come to rest on the fight
+        h().StepSeconds(1.5f);                        // the camera has come to rest on the fight
         if (e2e::Tappable("CardButton")) PickPerk();  // a level-up still waiting from the day before
         ASSERT_TRUE(h().RunUntil([] { return !e2e::FindActive("BannerView"); }, 300)) << "the boss banner stays";
         if (firstTime(boss ? "boss_fight" : "fight")) ExpectEnemyBars(Shoot(boss ? "boss_fight" : "fight"));
@@ -123,12 +128,15 @@ class PlayThrough : public ::testing::Test {
           if (e2e::Tappable("CardButton")) {
             PickPerk();
           } else {
-            ASSERT_TRUE(e2e::PlayTurn(h(), &gemKindsLinked)) << "day " << Chapter().dayNumber() << "\n" << h().LogText();
+            ASSERT_TRUE(e2e::PlayTurn(h(), &gemKindsLinked)) << "day " << Chapter().dayNumber() << "\n"
+                                                             << h().LogText();
           }
         }
         ASSERT_TRUE(e2e::FightOver());
-        if (State() == GameState::Gameplay) ++fightsWon;
-        else bossBeaten = Game::GameStateManager::instance->currentGameResult() == Game::GameResult::Success;
+        if (State() == GameState::Gameplay)
+          ++fightsWon;
+        else
+          bossBeaten = Game::GameStateManager::instance->currentGameResult() == Game::GameResult::Success;
       } else {
         if (Today<Game::PassiveEvent>()) {
           ++passiveEvents;
@@ -195,7 +203,8 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   EXPECT_GE(choicesMade, 1);
   EXPECT_GE(passiveEvents, 1);
   EXPECT_GE(perksPicked, 1) << "a level-up with its perk pick";
-  EXPECT_EQ(gemKindsLinked, (std::set<std::string>{"GemAttack", "GemChain", "GemArea", "GemPoison", "GemDefence", "GemHeal"}));
+  EXPECT_EQ(gemKindsLinked,
+            (std::set<std::string>{"GemAttack", "GemChain", "GemArea", "GemPoison", "GemDefence", "GemHeal"}));
   ASSERT_TRUE(Game::MenuManager::GetPanel<Game::WinPanel>()->IsEnabled());
   const int reward = Game::CurrencyManager::instance->GetDefaultRunAmount();
   EXPECT_GT(reward, 0);
@@ -228,9 +237,13 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   ASSERT_TRUE(e2e::MapToFightDay(h()));
   ASSERT_TRUE(e2e::TapButton(h(), "FightButton"));
   for (int step = 0; step < 80 && !e2e::FightOver(); ++step) {
-    ASSERT_TRUE(h().RunUntil([] {
-      return e2e::FightOver() || e2e::Tappable("TutorialBackdrop") || (e2e::At(Game::TurnStep::PlayerInput) && e2e::BoardFull());
-    }, 60 * 60)) << h().LogText();
+    ASSERT_TRUE(h().RunUntil(
+        [] {
+          return e2e::FightOver() || e2e::Tappable("TutorialBackdrop") ||
+                 (e2e::At(Game::TurnStep::PlayerInput) && e2e::BoardFull());
+        },
+        60 * 60))
+        << h().LogText();
     if (e2e::Tappable("TutorialBackdrop")) {
       ASSERT_TRUE(e2e::ReadTutorialPrompt(h()));
     } else if (!e2e::FightOver()) {
@@ -283,7 +296,8 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   h().StepSeconds(1.5f);  // past the purchase effects
   {
     const e2e::Image shot = Shoot("evolution");
-    EXPECT_EQ(ColourIn(shot, "EvolutionTreePanel", {0.02f, 0.5f}), (e2e::Rgb{0x14, 0x1A, 0x2E})) << "the tree's backdrop";
+    EXPECT_EQ(ColourIn(shot, "EvolutionTreePanel", {0.02f, 0.5f}), (e2e::Rgb{0x14, 0x1A, 0x2E}))
+        << "the tree's backdrop";
     EXPECT_GT(e2e::ColourCount(shot.get(), 4), 20u);
   }
   EXPECT_EQ(Game::PlayerStatsManager::instance->GetMaxHealth(), maxHealth + 15);
@@ -323,7 +337,8 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   {
     const e2e::Image shot = Shoot("menu_vietnamese");
     const e2e::Rgb play = ColourIn(shot, "PlayButton", {0.1f, 0.3f});
-    EXPECT_TRUE(play.g > play.r + 80 && play.g > play.b + 40) << "the green play button: " << play.r << "," << play.g << "," << play.b;
+    EXPECT_TRUE(play.g > play.r + 80 && play.g > play.b + 40)
+        << "the green play button: " << play.r << "," << play.g << "," << play.b;
   }
   EXPECT_EQ(h().errors(), 0) << h().LogText();
 

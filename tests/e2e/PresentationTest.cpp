@@ -110,7 +110,9 @@ class NumberWatch {
     }
     for (Game::HitInfoEffect* n : FloatingNumbers()) {
       engine::Ref<Game::HitInfoEffect> ref = n;
-      if (n->gameObject()->name() != r.kind + "(Clone)" || n->GetComponentInChildren<engine::WorldText>()->text != std::to_string(r.dmg)) continue;
+      if (n->gameObject()->name() != r.kind + "(Clone)" ||
+          n->GetComponentInChildren<engine::WorldText>()->text != std::to_string(r.dmg))
+        continue;
       if (engine::Vector3::Distance(n->transform()->position(), spawner->transform()->position()) > 1e-3f) continue;
       if (std::find(claimed_.begin(), claimed_.end(), ref) != claimed_.end()) continue;
       claimed_.push_back(ref);
@@ -129,16 +131,19 @@ class NumberWatch {
 
 // One turn of a plain player: the longest attack link, played out to the next input step.
 bool PlayTurn(engine::testing::Harness& h, NumberWatch* watch = nullptr) {
-  e2e::Path link = e2e::FindLink(6, [](const Game::GemTypeConfig& t) { return t.name() != "GemHeal" && t.name() != "GemDefence"; });
+  e2e::Path link =
+      e2e::FindLink(6, [](const Game::GemTypeConfig& t) { return t.name() != "GemHeal" && t.name() != "GemDefence"; });
   if (link.empty()) link = e2e::FindLink(6);
   if (link.empty()) return false;
   e2e::DragAlong(h, link);
   e2e::Release(link);
   h.Step();
-  return h.RunUntil([&] {
-    if (watch) watch->Resolve();
-    return FightOver() || (e2e::At(TurnStep::PlayerInput) && e2e::BoardFull());
-  }, 60 * 60);
+  return h.RunUntil(
+      [&] {
+        if (watch) watch->Resolve();
+        return FightOver() || (e2e::At(TurnStep::PlayerInput) && e2e::BoardFull());
+      },
+      60 * 60);
 }
 
 class Presentation : public ::testing::Test {
@@ -181,9 +186,8 @@ TEST_F(Presentation, TheHeroRunsIntoAFightAttacksAndAtALossFallsAndFades) {
   EXPECT_FALSE(HeroAnimator().GetBool("Run") || HeroAnimator().GetBool("Walk")) << "standing once the wave is in";
 
   bool attacked = false;
-  engine::EventToken attack = Game::PlayerAttackManager::AttackSequenceStarted.Join([&](int) {
-    attacked = attacked || HeroAnimator().GetBool("Attack");
-  });
+  engine::EventToken attack = Game::PlayerAttackManager::AttackSequenceStarted.Join(
+      [&](int) { attacked = attacked || HeroAnimator().GetBool("Attack"); });
   HeroHealth().SetCurrentHealth(1);
   for (int turn = 0; turn < 10 && !FightOver(); ++turn) ASSERT_TRUE(PlayTurn(h)) << h.LogText();
   Game::PlayerAttackManager::AttackSequenceStarted.Leave(attack);
@@ -192,8 +196,10 @@ TEST_F(Presentation, TheHeroRunsIntoAFightAttacksAndAtALossFallsAndFades) {
   EXPECT_TRUE(HeroAnimator().GetBool("Dead"));
   h.StepSeconds(0.2f);
   EXPECT_EQ(HeroAnimator().currentStateName(), "Dead");
-  std::vector<engine::SpriteRenderer*> sprites =
-      HeroObject().GetComponent<Game::PlayerAnimator>()->view->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>();
+  std::vector<engine::SpriteRenderer*> sprites = HeroObject()
+                                                     .GetComponent<Game::PlayerAnimator>()
+                                                     ->view->gameObject()
+                                                     ->GetComponentsInChildren<engine::SpriteRenderer>();
   ASSERT_FALSE(sprites.empty());
   h.StepSeconds(2);
   for (engine::SpriteRenderer* s : sprites) EXPECT_EQ(s->color.a, 0) << s->gameObject()->name();
@@ -207,7 +213,8 @@ TEST_F(Presentation, TheHeroRunsIntoAFightAttacksAndAtALossFallsAndFades) {
   for (int taps = 0; taps < 40; ++taps) {
     auto* choice = dynamic_cast<Game::ChoiceEvent*>(Game::ChapterManager::instance->dayEvent());
     if (choice && choice->locationPrefab) return ::testing::AssertionSuccess();
-    const bool ready = h.RunUntil([] { return e2e::Tappable("FightButton") || e2e::Tappable("OptionA") || e2e::Tappable("NextDayButton"); }, 600);
+    const bool ready = h.RunUntil(
+        [] { return e2e::Tappable("FightButton") || e2e::Tappable("OptionA") || e2e::Tappable("NextDayButton"); }, 600);
     if (!ready) return ::testing::AssertionFailure() << "the map offers no button to press\n" << h.LogText();
     if (e2e::Tappable("FightButton")) {  // a fight first: won by a plain player
       if (auto fought = e2e::TapButton(h, "FightButton"); !fought) return fought;
@@ -248,10 +255,11 @@ TEST_F(Presentation, AChoiceDaysLocationScrollsInIsEnteredAndLeftThroughTheMap) 
   Game::LocationsView::PlayerMovingToLocation.Leave(a);
   Game::LocationsView::PlayerLocationEntered.Leave(b);
   Game::LocationsView::PlayerLocationExited.Leave(c);
-  const std::vector<std::string> expected = dynamic_cast<Game::ChoiceEvent*>(Game::ChapterManager::instance->dayEvent()) &&
-                                                    dynamic_cast<Game::ChoiceEvent*>(Game::ChapterManager::instance->dayEvent())->locationPrefab
-                                                ? std::vector<std::string>{"moving", "entered", "moving"}
-                                                : std::vector<std::string>{"moving", "entered", "exited"};
+  const std::vector<std::string> expected =
+      dynamic_cast<Game::ChoiceEvent*>(Game::ChapterManager::instance->dayEvent()) &&
+              dynamic_cast<Game::ChoiceEvent*>(Game::ChapterManager::instance->dayEvent())->locationPrefab
+          ? std::vector<std::string>{"moving", "entered", "moving"}
+          : std::vector<std::string>{"moving", "entered", "exited"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
@@ -296,8 +304,11 @@ TEST_F(Presentation, ScreenshotsShowTheWorldMovingBehindTheMenuAndTheMapWithACho
     ASSERT_TRUE(shot) << IMG_GetError();
     if (!k) rowY = e2e::ScreenOf({0, 5.0f, 0}).y;
     rows.push_back(Edges(shot.get(), rowY, kMountains));
-    EXPECT_GT(CountNear(shot.get(), engine::FindFirstObjectByType<Game::Player>()->transform()->position() +
-                                        engine::Vector3{-1.2f, -1.25f, 0}, 6, kGround, 12), 20)
+    EXPECT_GT(CountNear(shot.get(),
+                        engine::FindFirstObjectByType<Game::Player>()->transform()->position() +
+                            engine::Vector3{-1.2f, -1.25f, 0},
+                        6, kGround, 12),
+              20)
         << "the ground beside the hero";
   }
   // The shift that lines up most of a frame's edges with the frame before; the mountains move a
@@ -328,13 +339,17 @@ TEST_F(Presentation, ScreenshotsShowTheWorldMovingBehindTheMenuAndTheMapWithACho
   for (auto* r : scenery->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
     if (r->gameObject()->name() == "Outline") outline = r;
   ASSERT_EQ(outline->gameObject()->name(), "Outline");
-  auto rgb = [](engine::Color c) { return e2e::Rgb{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)}; };
+  auto rgb = [](engine::Color c) {
+    return e2e::Rgb{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+  };
   const engine::Sprite& sprite = *outline->sprite;
-  const int border = CountNear(map.get(), outline->transform()->position(), 60, rgb(sprite.color * outline->color), 8) +
-                     CountNear(map.get(), outline->transform()->position(), 60, rgb(sprite.shape.outline * outline->color), 8);
+  const int border =
+      CountNear(map.get(), outline->transform()->position(), 60, rgb(sprite.color * outline->color), 8) +
+      CountNear(map.get(), outline->transform()->position(), 60, rgb(sprite.shape.outline * outline->color), 8);
   EXPECT_GT(border, 30) << "its outline";
   EXPECT_GT(CountNear(map.get(), {0, 5.5f, 0}, 150, kSky, 3), 2000) << "the sky above";
-  EXPECT_GT(CountNear(map.get(), HeroObject().transform()->position() + engine::Vector3{1.2f, -1.25f, 0}, 6, kGround, 12), 20)
+  EXPECT_GT(
+      CountNear(map.get(), HeroObject().transform()->position() + engine::Vector3{1.2f, -1.25f, 0}, 6, kGround, 12), 20)
       << "the hero on the ground";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
@@ -343,21 +358,27 @@ TEST_F(Presentation, AScreenshotOfAFightShowsTheAnimatedHeroAndAFloatingNumberOv
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
   ASSERT_TRUE(e2e::StartFight(h));
-  e2e::Path link = e2e::FindLink(6, [](const Game::GemTypeConfig& t) { return t.name() != "GemHeal" && t.name() != "GemDefence"; });
+  e2e::Path link =
+      e2e::FindLink(6, [](const Game::GemTypeConfig& t) { return t.name() != "GemHeal" && t.name() != "GemDefence"; });
   ASSERT_GE(link.size(), 2u);
   e2e::DragAlong(h, link);
   e2e::Release(link);
   Game::HitInfoEffect* number = nullptr;
-  ASSERT_TRUE(h.RunUntil([&] {
-    for (Game::HitInfoEffect* n : FloatingNumbers())
-      if (n->GetComponentInChildren<engine::WorldText>()->transform()->localScale().x >= 1) number = n;
-    return number != nullptr;
-  }, 60 * 10)) << h.LogText();
-  EXPECT_TRUE(HeroAnimator().IsInState("Attack") || HeroAnimator().IsInState("Melee")) << HeroAnimator().currentStateName();
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        for (Game::HitInfoEffect* n : FloatingNumbers())
+          if (n->GetComponentInChildren<engine::WorldText>()->transform()->localScale().x >= 1) number = n;
+        return number != nullptr;
+      },
+      60 * 10))
+      << h.LogText();
+  EXPECT_TRUE(HeroAnimator().IsInState("Attack") || HeroAnimator().IsInState("Melee"))
+      << HeroAnimator().currentStateName();
   const e2e::Image shot = screen.Shoot("fight_numbers.png");
   ASSERT_TRUE(shot) << IMG_GetError();
   auto* text = number->GetComponentInChildren<engine::WorldText>();
-  const e2e::Rgb ink{static_cast<int>(text->color.r * 255), static_cast<int>(text->color.g * 255), static_cast<int>(text->color.b * 255)};
+  const e2e::Rgb ink{static_cast<int>(text->color.r * 255), static_cast<int>(text->color.g * 255),
+                     static_cast<int>(text->color.b * 255)};
   EXPECT_GT(CountNear(shot.get(), text->transform()->position(), 14, ink, 50), 15) << "the number " << text->text;
   EXPECT_GT(CountNear(shot.get(), {0, 5.5f, 0}, 150, kSky, 3), 2000) << "the world behind the fight";
   EXPECT_EQ(h.errors(), 0) << h.LogText();

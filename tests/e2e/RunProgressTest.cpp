@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/core/Find.h"
-#include "engine/input/Input.h"
+#include "engine/core/Numbers.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Chapters/Managers/ChapterManager.h"
 #include "game/Currency/Managers/CurrencyManager.h"
@@ -29,8 +31,6 @@
 #include "game/Perks/Views/PerkPickButton.h"
 #include "game/Player/Managers/PlayerStatsManager.h"
 #include "game/Player/Views/PlayerStatDamageLabel.h"
-#include "engine/core/Numbers.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
@@ -122,7 +122,8 @@ TEST_F(RunProgress, WonFightsFillTheBarTheLevelUpOffersCardsAndThePickedPerkActs
   ASSERT_NE(attack, nullptr) << "the offer holds no damage perk";
   const Game::PerkConfig& perk = *attack->perk();
   const int damageBefore = Game::PlayerStatsManager::instance->GetDamage();
-  const int bonus = engine::RoundToInt(perk.value * static_cast<float>(Game::PlayerStatsManager::instance->GetPermanentDamage()));
+  const int bonus =
+      engine::RoundToInt(perk.value * static_cast<float>(Game::PlayerStatsManager::instance->GetPermanentDamage()));
   ASSERT_GT(bonus, 0);
   h.StepSeconds(1.1f);  // the popup has scaled in
   TapCard(*attack);
@@ -168,7 +169,8 @@ TEST_F(RunProgress, TheGameShowsTheExperienceBarAndTheLevelUpPopupWithItsCards) 
         << card->perk()->name;
   }
   const engine::Rect body = e2e::FindActive("Body")->GetComponent<engine::RectTransform>()->screenRect();
-  EXPECT_EQ(e2e::PixelAt(shot.get(), {body.x + body.width * 0.03f, body.y + body.height * 0.03f}), (e2e::Rgb{0x2E, 0x35, 0x50}));
+  EXPECT_EQ(e2e::PixelAt(shot.get(), {body.x + body.width * 0.03f, body.y + body.height * 0.03f}),
+            (e2e::Rgb{0x2E, 0x35, 0x50}));
   EXPECT_GT(e2e::ColourCount(shot.get(), 8), 20u);
 }
 
@@ -201,11 +203,14 @@ TEST_F(RunProgress, TheOwnedPerksOpenFromTheGamePanelAsCardsThatCannotBeTakenAga
   ASSERT_EQ(panel.buttons().size(), 1u);
   Game::PerkPickButton& card = *panel.buttons()[0];
   EXPECT_EQ(card.perk(), &owned);
-  EXPECT_EQ(card.transform()->Find("Name")->gameObject()->GetComponent<engine::Text>()->text, engine::Localization::Get().Translate(owned.name));
+  EXPECT_EQ(card.transform()->Find("Name")->gameObject()->GetComponent<engine::Text>()->text,
+            engine::Localization::Get().Translate(owned.name));
   const engine::Rect r = card.GetComponent<engine::RectTransform>()->screenRect();
-  EXPECT_EQ(e2e::PixelAt(shot.get(), {r.x + r.width * 0.08f, r.y + r.height * 0.5f}), (e2e::Rgb{0x2D, 0x34, 0x4F})) << "the card, dimmed: it cannot be taken";
+  EXPECT_EQ(e2e::PixelAt(shot.get(), {r.x + r.width * 0.08f, r.y + r.height * 0.5f}), (e2e::Rgb{0x2D, 0x34, 0x4F}))
+      << "the card, dimmed: it cannot be taken";
   const engine::Rect body = e2e::FindActive("OwnedPerksBody")->GetComponent<engine::RectTransform>()->screenRect();
-  EXPECT_EQ(e2e::PixelAt(shot.get(), {body.x + body.width * 0.03f, body.y + body.height * 0.5f}), (e2e::Rgb{0x2E, 0x35, 0x50}));
+  EXPECT_EQ(e2e::PixelAt(shot.get(), {body.x + body.width * 0.03f, body.y + body.height * 0.5f}),
+            (e2e::Rgb{0x2E, 0x35, 0x50}));
   const engine::Vector2 close = e2e::CentreOf(*e2e::FindActive("OwnedPerksCloseButton"));
   EXPECT_EQ(e2e::PixelAt(shot.get(), close), (e2e::Rgb{0xFF, 0xFF, 0xFF})) << "the close button's cross";
 

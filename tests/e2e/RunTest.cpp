@@ -82,7 +82,8 @@ TEST_F(Run, AWonChapterShowsTheWinPanelWhoseContinueBanksTheRunsCoinsAndLoadsLev
 
   ASSERT_TRUE(e2e::TapButton(h(), "ContinueButton"));
   ASSERT_TRUE(h().RunUntil([&] { return !panel->IsEnabled(); }, 60 * 5)) << h().LogText();
-  ASSERT_TRUE(h().RunUntil([] { return !Game::LevelManager::instance->IsLoading() && state() == GameState::MainMenu; }));
+  ASSERT_TRUE(
+      h().RunUntil([] { return !Game::LevelManager::instance->IsLoading() && state() == GameState::MainMenu; }));
   EXPECT_EQ(Game::LevelManager::instance->GetAbsoluteLevelID(), 1) << "level 2";
   EXPECT_EQ(permanentCoins(), before + reward);
   EXPECT_EQ(coins().GetDefaultRunAmount(), 0);

@@ -27,7 +27,9 @@ engine::GameObject* NoticeText() {
 
 TEST(SaveNotice, AnUnusableSaveFileShowsTheNoticeAndTheGameStillBoots) {
   engine::testing::Harness h;
-  h.ExpectLog(engine::LogLevel::Error, "PreferenceStore: '/dev/null/gemroad/prefs.db' could not be used: unable to open database file; the file is left as it is and the game runs on an in-memory copy of its 0 value(s): progress will");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PreferenceStore: '/dev/null/gemroad/prefs.db' could not be used: unable to open database file; the file "
+              "is left as it is and the game runs on an in-memory copy of its 0 value(s): progress will");
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
   // A data folder that is a file: no store can be opened there, whoever runs the test.

@@ -2,11 +2,11 @@
 // A player's profile kept on disk between starts of the shipped game: a preference store in a
 // temporary folder of its own (removed at the end), and the game started over it again and again,
 // as a player closes it and opens it later.
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/Harness.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +42,10 @@
 
 namespace {
 
+using e2e::At;
+using e2e::FindLink;
+using e2e::Path;
+using e2e::ScreenOf;
 using engine::Vector2;
 using engine::Vector2Int;
 using Game::CellState;
@@ -50,16 +54,10 @@ using Game::GameStateManager;
 using Game::Gem;
 using Game::TurnQueue;
 using Game::TurnStep;
-using e2e::At;
-using e2e::FindLink;
-using e2e::Path;
-using e2e::ScreenOf;
 
 class Scoring : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(e2e::BootToMainMenu(h));
-  }
+  void SetUp() override { ASSERT_TRUE(e2e::BootToMainMenu(h)); }
   static const Game::BoardGrid& board() { return e2e::Board(); }
 
   int Played(const std::string& clip) {
@@ -87,7 +85,8 @@ TEST_F(Scoring, AScriptedLinkIsScoredFliesToTheHeroRefillsTheBoardAndTheTurnReac
   std::vector<int> scores;
   int scoreAtAction = -1;  // the score the hero's action starts with (the action then spends it)
   engine::EventToken s = TurnQueue::TurnStepChanged.Join([&](TurnStep step) {
-    if (step == TurnStep::PlayerAttack && scoreAtAction < 0) scoreAtAction = Game::ScoreManager::instance->playerScore();
+    if (step == TurnStep::PlayerAttack && scoreAtAction < 0)
+      scoreAtAction = Game::ScoreManager::instance->playerScore();
     steps.push_back(step);
   });
   engine::EventToken c = Game::ScoreManager::ScoreChanged.Join([&](int score) {

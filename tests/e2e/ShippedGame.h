@@ -32,12 +32,14 @@ inline ::testing::AssertionResult BootToMainMenu(engine::testing::Harness& h) {
   if (!h.LoadScene(engine::Project::Current().firstScene(), true)) {
     return ::testing::AssertionFailure() << "the first scene did not load\n" << h.LogText();
   }
-  bool booted = h.RunUntil([] {
-    return Game::GameStateManager::instance &&
-           Game::GameStateManager::instance->currentGameState() == Game::GameState::MainMenu &&
-           Game::LevelManager::instance && !Game::LevelManager::instance->IsLoading() &&
-           engine::SceneManager::GetSceneByName("Loader") == nullptr;
-  }, 600);
+  bool booted = h.RunUntil(
+      [] {
+        return Game::GameStateManager::instance &&
+               Game::GameStateManager::instance->currentGameState() == Game::GameState::MainMenu &&
+               Game::LevelManager::instance && !Game::LevelManager::instance->IsLoading() &&
+               engine::SceneManager::GetSceneByName("Loader") == nullptr;
+      },
+      600);
   if (!booted) return ::testing::AssertionFailure() << "the boot did not end in the main menu\n" << h.LogText();
   return ::testing::AssertionSuccess();
 }
@@ -50,13 +52,15 @@ inline ::testing::AssertionResult BootTheGame(engine::testing::Harness& h) {
   if (!h.LoadScene(engine::Project::Current().firstScene(), true)) {
     return ::testing::AssertionFailure() << "the first scene did not load\n" << h.LogText();
   }
-  bool booted = h.RunUntil([] {
-    const auto state = Game::GameStateManager::instance ? Game::GameStateManager::instance->currentGameState()
-                                                        : Game::GameState::None;
-    return (state == Game::GameState::MainMenu || state == Game::GameState::Gameplay) && Game::LevelManager::instance &&
-           Game::LevelManager::instance->GetCurrentLevelConfig() && !Game::LevelManager::instance->IsLoading() &&
-           engine::SceneManager::GetSceneByName("Loader") == nullptr;
-  }, 600);
+  bool booted = h.RunUntil(
+      [] {
+        const auto state = Game::GameStateManager::instance ? Game::GameStateManager::instance->currentGameState()
+                                                            : Game::GameState::None;
+        return (state == Game::GameState::MainMenu || state == Game::GameState::Gameplay) &&
+               Game::LevelManager::instance && Game::LevelManager::instance->GetCurrentLevelConfig() &&
+               !Game::LevelManager::instance->IsLoading() && engine::SceneManager::GetSceneByName("Loader") == nullptr;
+      },
+      600);
   if (!booted) return ::testing::AssertionFailure() << "the boot did not end\n" << h.LogText();
   h.Step(30);  // the start-up's jump into a tutorial, when there is one
   return ::testing::AssertionSuccess();

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!engine::ParseJson(text, "fuzz.json", json)) return 0;
 
   // A template: one object tree, references resolved.
-  { engine::ObjectIds ids;
+  {
+    engine::ObjectIds ids;
     engine::ReadContext context("fuzz.json", &ids);
     std::unique_ptr<engine::GameObject> root = engine::ObjectReader(context).Read(json);
     context.ResolveDeferred();

@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-#include <exception>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,8 +55,8 @@ void Run(const Input& input) {
 }
 
 // Bytes that change the shape of structured text more often than random ones do.
-constexpr char kShaping[] = {'{', '}', '[', ']', '"', ',', ':', ';', '-', '+', '.', 'e', 'E', '0', '9',
-                             '\\', ' ', '\n', '\0', '\x7f', '\xff', 't', 'n'};
+constexpr char kShaping[] = {'{', '}', '[', ']',  '"', ',',  ':',  ';',    '-',    '+', '.', 'e',
+                             'E', '0', '9', '\\', ' ', '\n', '\0', '\x7f', '\xff', 't', 'n'};
 
 void Mutate(Input& s, const std::vector<Input>& corpus, std::mt19937_64& rng, std::size_t maxLen) {
   auto pick = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
       maxLen = std::strtoull(argv[++i], nullptr, 10);
     } else {
       std::error_code error;
-      for (std::filesystem::recursive_directory_iterator it(arg, error), end; !error && it != end; it.increment(error)) {
+      for (std::filesystem::recursive_directory_iterator it(arg, error), end; !error && it != end;
+           it.increment(error)) {
         if (!it->is_regular_file() || it->file_size() > maxLen) continue;
         std::ifstream in(it->path(), std::ios::binary);
         corpus.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   h->ClearLog();
   Game::DataManager::SetString(Game::SaveKeys::perksOwned, std::string(reinterpret_cast<const char*>(data), size));
   auto tree = engine::LoadObjectTree(R"({"name": "Perks", "components": [
-    {"type": "PerkManager", "fields": {"_perksConfig": "TestPerks"}}]})", "fuzz perks");
+    {"type": "PerkManager", "fields": {"_perksConfig": "TestPerks"}}]})",
+                                     "fuzz perks");
   engine::GameObject* perks = engine::GameObject::Place(std::move(tree), nullptr, h->scene());
   const auto& owned = perks->GetComponent<Game::PerkManager>()->perksOwned;
   if (std::set<const Game::PerkConfig*>(owned.begin(), owned.end()).size() != owned.size()) std::abort();

@@ -5,16 +5,16 @@
 // save, the level finish, sound and haptics, a UI root with the game, adventure, win and fail
 // panels, the hero roster LevelHeroes (Knight 100/10/2) with
 // its stats, the run's experience (RunExperience: one level at 1000),
-// the coins (RunCurrencies: RunCoins, the default, and RunGems), and the hero itself. The preferences live in a file in a temporary folder, so
-// Restart() can start the game again over the same saves, as a new process would.
+// the coins (RunCurrencies: RunCoins, the default, and RunGems), and the hero itself. The preferences live in a file in
+// a temporary folder, so Restart() can start the game again over the same saves, as a new process would.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -70,7 +70,8 @@ class Fixture : public ::testing::Test {
       {"name": "GamePanel", "components": [{"type": "GamePanel", "fields": {"_settingsButton": {"object": "settings"}}}],
        "children": [{"name": "Settings", "id": "settings", "components": [{"type": "Image"}, {"type": "Button"}]}]},
       {"name": "AdventurePanel", "active": false, "components": [{"type": "AdventurePanel"}]},
-      )" + ResultPanel("WinPanel") + "," + ResultPanel("FailPanel") + "]}");
+      )" + ResultPanel("WinPanel") +
+          "," + ResultPanel("FailPanel") + "]}");
     hero = Build(R"({"name": "Hero", "components": [{"type": "Health"}, {"type": "Defence"}, {"type": "Player"}]})");
     chapters().randomValue = [this] { return Draw(fractions, 0.0f, "fraction"); };
     chapters().randomRange = [this](int a, int) { return Draw(ints, a, "int"); };
@@ -85,12 +86,16 @@ class Fixture : public ::testing::Test {
   // burst; the count-up waits 0.1 s, lasts 0.5 s and the panel leaves 0.1 s after it.
   static std::string ResultPanel(const std::string& type) {
     return R"({"name": ")" + type + R"(", "active": false, "components": [{"type": ")" + type +
-           R"(", "fields": {"_continueButton": {"object": ")" + type + R"(Continue"}, "_coinRewardText": {"object": ")" +
-           type + R"(Reward"}, "_levelRewardParticle": {"object": ")" + type + R"(Burst"},
+           R"(", "fields": {"_continueButton": {"object": ")" + type +
+           R"(Continue"}, "_coinRewardText": {"object": ")" + type +
+           R"(Reward"}, "_levelRewardParticle": {"object": ")" + type + R"(Burst"},
            "_delayBeforeCoinClaim": 0.1, "_coinClaimTime": 0.5, "_delayAfterCoinClaim": 0.1}}], "children": [
-      {"name": "Continue", "id": ")" + type + R"(Continue", "components": [{"type": "Image"}, {"type": "Button"}]},
-      {"name": "Reward", "id": ")" + type + R"(Reward", "components": [{"type": "Text", "fields": {"text": "Coins: {0}"}}]},
-      {"name": "Burst", "id": ")" + type + R"(Burst", "active": false, "components": [{"type": "UiParticles"}]}]})";
+      {"name": "Continue", "id": ")" +
+           type + R"(Continue", "components": [{"type": "Image"}, {"type": "Button"}]},
+      {"name": "Reward", "id": ")" +
+           type + R"(Reward", "components": [{"type": "Text", "fields": {"text": "Coins: {0}"}}]},
+      {"name": "Burst", "id": ")" +
+           type + R"(Burst", "active": false, "components": [{"type": "UiParticles"}]}]})";
   }
 
   engine::GameObject* Build(std::string_view json) {

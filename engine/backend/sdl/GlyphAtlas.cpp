@@ -63,10 +63,14 @@ bool GlyphAtlas::Place(int w, int h, SDL_Rect& out) {
 
 bool GlyphAtlas::Grow() {
   int w = width_, h = height_;
-  if (w <= h && w < kMaxSize) w *= 2;
-  else if (h < kMaxSize) h *= 2;
-  else if (w < kMaxSize) w *= 2;
-  else return false;
+  if (w <= h && w < kMaxSize)
+    w *= 2;
+  else if (h < kMaxSize)
+    h *= 2;
+  else if (w < kMaxSize)
+    w *= 2;
+  else
+    return false;
   std::vector<Uint8> grown(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
   for (int row = 0; row < height_; ++row) {
     std::memcpy(&grown[static_cast<size_t>(row) * static_cast<size_t>(w)],
@@ -103,7 +107,8 @@ SDL_Texture* GlyphAtlas::texture() {
     for (int row = 0; row < dirty_.h; ++row)
       for (int col = 0; col < dirty_.w; ++col) {
         Uint32 a = CoverageAt(dirty_.x + col, dirty_.y + row);
-        upload_[static_cast<size_t>(row) * static_cast<size_t>(dirty_.w) + static_cast<size_t>(col)] = (a << 24) | 0xffffffu;
+        upload_[static_cast<size_t>(row) * static_cast<size_t>(dirty_.w) + static_cast<size_t>(col)] =
+            (a << 24) | 0xffffffu;
       }
     SDL_UpdateTexture(texture_, &dirty_, upload_.data(), dirty_.w * 4);
     dirty_ = {};

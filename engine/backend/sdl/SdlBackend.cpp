@@ -165,9 +165,7 @@ void SdlBackend::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        Runtime::Get().RequestQuit();
-        break;
+      case SDL_QUIT: Runtime::Get().RequestQuit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -178,8 +176,10 @@ void SdlBackend::PollEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (e.type == SDL_MOUSEBUTTONDOWN) Input::InjectPointerDown(ToScreen(e.button.x, e.button.y));
-        else Input::InjectPointerUp(ToScreen(e.button.x, e.button.y));
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          Input::InjectPointerDown(ToScreen(e.button.x, e.button.y));
+        else
+          Input::InjectPointerUp(ToScreen(e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -190,21 +190,24 @@ void SdlBackend::PollEvents() {
       case SDL_FINGERUP: {
         int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
         Vector2 p{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
-        if (e.type == SDL_FINGERDOWN) Input::InjectTouchDown(id, p);
-        else if (e.type == SDL_FINGERMOTION) Input::InjectTouchMove(id, p);
-        else Input::InjectTouchUp(id, p);
+        if (e.type == SDL_FINGERDOWN)
+          Input::InjectTouchDown(id, p);
+        else if (e.type == SDL_FINGERMOTION)
+          Input::InjectTouchMove(id, p);
+        else
+          Input::InjectTouchUp(id, p);
         break;
       }
-      case SDL_TEXTINPUT:
-        Input::InjectText(e.text.text);
-        break;
+      case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKSPACE) Input::InjectKey(TextKey::Backspace);
-        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::InjectKey(TextKey::Submit);
-        else if (e.key.keysym.sym == SDLK_ESCAPE) Input::InjectKey(TextKey::Cancel);
+        if (e.key.keysym.sym == SDLK_BACKSPACE)
+          Input::InjectKey(TextKey::Backspace);
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+          Input::InjectKey(TextKey::Submit);
+        else if (e.key.keysym.sym == SDLK_ESCAPE)
+          Input::InjectKey(TextKey::Cancel);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -53,7 +53,8 @@ const SdlFont::Glyph& SdlFont::Face::Get(char32_t c) {
       std::vector<Uint8> coverage(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
       for (int y = 0; y < argb->h; ++y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) coverage[static_cast<size_t>(y * argb->w + x)] = static_cast<Uint8>(row[x] >> 24);
+        for (int x = 0; x < argb->w; ++x)
+          coverage[static_cast<size_t>(y * argb->w + x)] = static_cast<Uint8>(row[x] >> 24);
       }
       g.drawn = atlas_->Add(argb->w, argb->h, coverage.data(), argb->w, g.cell);
       SDL_FreeSurface(argb);

@@ -125,8 +125,7 @@ void SdlPainter::DrawQuad(const DrawCommand& c, const Affine2D& m) {
   if (!t) return;
   SDL_Color col = engine::ToSdl(c.color);
   const Rect& r = c.rect;
-  SDL_Vertex v[4] = {Vertex(m.Apply({r.x, r.y}), col, c.u0, c.v1),
-                     Vertex(m.Apply({r.xMax(), r.y}), col, c.u1, c.v1),
+  SDL_Vertex v[4] = {Vertex(m.Apply({r.x, r.y}), col, c.u0, c.v1), Vertex(m.Apply({r.xMax(), r.y}), col, c.u1, c.v1),
                      Vertex(m.Apply({r.xMax(), r.yMax()}), col, c.u1, c.v0),
                      Vertex(m.Apply({r.x, r.yMax()}), col, c.u0, c.v0)};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -145,7 +144,8 @@ void SdlPainter::DrawText(const DrawCommand& c, const Affine2D& m) {
   if (quads.empty()) return;
   SDL_Texture* atlas = font_.atlas().texture();  // after the layout: it may have added glyphs
   if (!atlas) return;
-  const float du = 1.0f / static_cast<float>(font_.atlas().width()), dv = 1.0f / static_cast<float>(font_.atlas().height());
+  const float du = 1.0f / static_cast<float>(font_.atlas().width()),
+              dv = 1.0f / static_cast<float>(font_.atlas().height());
   SDL_Color col = engine::ToSdl(c.color);
   vertices_.clear();
   for (const SdlTextLayouts::Quad& q : quads) {

@@ -24,7 +24,8 @@ size_t SdlShapeMasks::KeyHash::operator()(const Key& k) const {
 }
 
 size_t SdlShapeMasks::masks() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.texture; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.texture; }));
 }
 
 SDL_Texture* SdlShapeMasks::Get(const std::vector<SDL_Vertex>& vertices, SDL_Rect& where) {
@@ -67,9 +68,10 @@ SDL_Texture* SdlShapeMasks::Make(const Key& key) {
     std::vector<SDL_Vertex> white;
     white.reserve(key.points.size() / 2);
     for (size_t i = 0; i + 1 < key.points.size(); i += 2) {
-      white.push_back({{static_cast<float>(key.points[i]) / kSubpixels, static_cast<float>(key.points[i + 1]) / kSubpixels},
-                       {255, 255, 255, 255},
-                       {0, 0}});
+      white.push_back(
+          {{static_cast<float>(key.points[i]) / kSubpixels, static_cast<float>(key.points[i + 1]) / kSubpixels},
+           {255, 255, 255, 255},
+           {0, 0}});
     }
     SDL_SetRenderDrawBlendMode(raster, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(raster, nullptr, white.data(), static_cast<int>(white.size()), nullptr, 0);
@@ -77,8 +79,10 @@ SDL_Texture* SdlShapeMasks::Make(const Key& key) {
     SDL_DestroyRenderer(raster);
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
   }
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  else Log::Error("shapes: cannot make a {} x {} mask: {}", key.width, key.height, SDL_GetError());
+  if (texture)
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  else
+    Log::Error("shapes: cannot make a {} x {} mask: {}", key.width, key.height, SDL_GetError());
   if (surface) SDL_FreeSurface(surface);
   return texture;
 }

@@ -66,8 +66,8 @@ void SdlTextLayouts::Build(const DrawCommand& c, int pixels, SdlFont::Face& face
       pen += static_cast<float>(face.Advance(prev, ch) - g.advance);  // kerning
       if (g.drawn) {
         float x0 = x + pen * k;
-        out.push_back({x0, lineTop, x0 + static_cast<float>(g.cell.w) * k, lineTop - static_cast<float>(g.cell.h) * k,
-                       g.cell});
+        out.push_back(
+            {x0, lineTop, x0 + static_cast<float>(g.cell.w) * k, lineTop - static_cast<float>(g.cell.h) * k, g.cell});
       }
       pen += static_cast<float>(g.advance);
       prev = ch;

@@ -40,9 +40,12 @@ void AnalyticsManager::SubscribeToEvents() {
   _subscriptions.push_back(GameStateManager::GameStateChanged.Subscribe(this, &AnalyticsManager::OnGameStateChanged));
   _subscriptions.push_back(GameStateManager::GameResultChanged.Subscribe(this, &AnalyticsManager::OnGameResultChanged));
   _subscriptions.push_back(ChapterManager::DayChanged.Subscribe(this, &AnalyticsManager::OnDayChanged));
-  _subscriptions.push_back(PlayerStatsManager::MaxHealthPermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnMaxHealthUpgraded));
-  _subscriptions.push_back(PlayerStatsManager::DamagePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDamageUpgraded));
-  _subscriptions.push_back(PlayerStatsManager::DefencePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDefenceUpgraded));
+  _subscriptions.push_back(
+      PlayerStatsManager::MaxHealthPermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnMaxHealthUpgraded));
+  _subscriptions.push_back(
+      PlayerStatsManager::DamagePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDamageUpgraded));
+  _subscriptions.push_back(
+      PlayerStatsManager::DefencePermanentlyUpgraded.Subscribe(this, &AnalyticsManager::OnDefenceUpgraded));
   _subscriptions.push_back(FeatureUnlockedView::FeatureUnlocked.Subscribe(this, &AnalyticsManager::OnFeatureUnlocked));
 }
 

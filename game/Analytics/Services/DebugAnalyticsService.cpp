@@ -27,11 +27,14 @@ void DebugAnalyticsService::OnGameFinished(bool success, int level, int day) {
   engine::Log::Info("{}{};{};{}", kFinished, Flag(success), level, day);
 }
 
-void DebugAnalyticsService::OnGameFinished(bool success, const std::string& level_name1, const std::string& level_name2) {
+void DebugAnalyticsService::OnGameFinished(bool success, const std::string& level_name1,
+                                           const std::string& level_name2) {
   engine::Log::Info("{}{};{};{}", kFinished, Flag(success), level_name1, level_name2);
 }
 
-void DebugAnalyticsService::OnCustomEvent(const std::string& eventName) { engine::Log::Info("{}{}", kCustom, eventName); }
+void DebugAnalyticsService::OnCustomEvent(const std::string& eventName) {
+  engine::Log::Info("{}{}", kCustom, eventName);
+}
 
 void DebugAnalyticsService::OnCustomEvent(const std::string& eventName, double singleValue) {
   engine::Log::Info("{}{};{}", kCustom, eventName, singleValue);

@@ -84,8 +84,8 @@ std::vector<std::string> ArenaConfig::Problems() const {
   for (size_t i = 0; i < arenaEnemies->enemies.size(); ++i) {
     const Enemy* enemy = EnemyOf(arenaEnemies->enemies[i].prefab);
     if (!enemy) {
-      problems.push_back(fmt::format("arenaEnemies '{}': enemies[{}].prefab: not an enemy template",
-                                     arenaEnemies->name(), i));
+      problems.push_back(
+          fmt::format("arenaEnemies '{}': enemies[{}].prefab: not an enemy template", arenaEnemies->name(), i));
       poolUsable = false;
       continue;
     }

@@ -65,14 +65,21 @@ void ArenaResultPanel::RewardCoins(int reward) {
     engine::Ref<engine::Text> label = _coinRewardText;
     const std::string format = _rewardTextFormat;
     auto last = std::make_shared<int>(0);
-    _addCoinsTween = engine::Tween::Int(0, reward, _coinClaimTime, [label, format, last](int v) {
-                       if (v <= *last || !label) return;
-                       *last = v;
-                       label->text = engine::FormatPattern(format, v);
-                       HapticsManager::instance->PlayHaptics(HapticsManager::instance->hapticsConfig->coinsCollectedHaptic);
-                     }, this).SetDelay(_delayBeforeCoinClaim);
+    _addCoinsTween =
+        engine::Tween::Int(
+            0, reward, _coinClaimTime,
+            [label, format, last](int v) {
+              if (v <= *last || !label) return;
+              *last = v;
+              label->text = engine::FormatPattern(format, v);
+              HapticsManager::instance->PlayHaptics(HapticsManager::instance->hapticsConfig->coinsCollectedHaptic);
+            },
+            this)
+            .SetDelay(_delayBeforeCoinClaim);
   }
-  engine::Tween::DelayedCall(unlockAfter, [this] { ActivateButtons(); }, this).SetUnscaled();
+  engine::Tween::DelayedCall(
+      unlockAfter, [this] { ActivateButtons(); }, this)
+      .SetUnscaled();
 }
 
 void ArenaResultPanel::ActivateButtons() {

@@ -8,7 +8,9 @@ ENGINE_REGISTER(Game::EnableOnArenaMode);
 
 namespace Game {
 
-void EnableOnArenaMode::Describe(engine::Fields<EnableOnArenaMode> f) { f.Add("_disable", &EnableOnArenaMode::_disable); }
+void EnableOnArenaMode::Describe(engine::Fields<EnableOnArenaMode> f) {
+  f.Add("_disable", &EnableOnArenaMode::_disable);
+}
 
 void EnableOnArenaMode::Awake() {
   _arenaModeChanged = ArenaModeManager::ArenaModeChanged.Subscribe(this, &EnableOnArenaMode::OnArenaModeChanged);

@@ -50,9 +50,10 @@ bool BoardManager::LoadCustomBoard() {
     const int column = engine::RoundToInt(local.x);
     const int row = engine::RoundToInt(local.y);
     if (!board.Contains(column, row)) {
-      engine::Log::Warning("BoardManager on '{}': cell '{}' at ({}, {}) rounds to ({}, {}), outside the {} x {} grid; "
-                           "left out of the board",
-                           name(), cell->name(), local.x, local.y, column, row, board.width(), board.height());
+      engine::Log::Warning(
+          "BoardManager on '{}': cell '{}' at ({}, {}) rounds to ({}, {}), outside the {} x {} grid; "
+          "left out of the board",
+          name(), cell->name(), local.x, local.y, column, row, board.width(), board.height());
       continue;
     }
     cell->Init(cell->GetState(), column, row);
@@ -125,9 +126,9 @@ engine::Vector3 BoardManager::GetCenterOfTheBoard() const {
   const int w = board.width();
   const int h = board.height();
   BoardCell* middle = board(w / 2, h / 2);
-  engine::Vector3 center = middle ? middle->transform()->position()
-                                  : transform()->position() +
-                                        engine::Vector3{static_cast<float>(w / 2), static_cast<float>(h / 2), 0};
+  engine::Vector3 center =
+      middle ? middle->transform()->position()
+             : transform()->position() + engine::Vector3{static_cast<float>(w / 2), static_cast<float>(h / 2), 0};
   if (w % 2 == 0) center.x -= 0.5f;
   if (h % 2 == 0) center.y -= 0.5f;
   center.z = 0;

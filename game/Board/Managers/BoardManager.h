@@ -6,12 +6,11 @@
 // - an authored board (LoadCustomBoard): every BoardCell among the manager's descendants,
 //   inactive ones included. Width = the largest (local x + 1) over the cells, truncated; height
 //   likewise from y (local = relative to the cell's parent, which should sit at the board's
-//   origin), each at most BoardConfig::kMaxBoardSide (cells beyond are left out as below). Each cell, in hierarchy order, goes to the column and row of its local position
-//   rounded to the nearest integer (ties to even) and is Init-ed with its own authored state; a
-//   cell that rounds outside the grid is left out with a warning (it keeps its object and state;
-//   a later cell at the same position takes the place of an earlier one). Grid positions that no
-//   cell covers are holes (read as None by every pass over the board); they are reported in one
-//   warning.
+//   origin), each at most BoardConfig::kMaxBoardSide (cells beyond are left out as below). Each cell, in hierarchy
+//   order, goes to the column and row of its local position rounded to the nearest integer (ties to even) and is
+//   Init-ed with its own authored state; a cell that rounds outside the grid is left out with a warning (it keeps its
+//   object and state; a later cell at the same position takes the place of an earlier one). Grid positions that no cell
+//   covers are holes (read as None by every pass over the board); they are reported in one warning.
 // - otherwise a generated board (GenerateEmptyBoard): `_boardConfig->defaultBoardSize` cells from
 //   the pool of `emptyCellPrefab`, at the manager's world position + (x, y, 0), unrotated, as
 //   children of the manager, each Empty with boardID (x, y). Needs ObjectPoolManager::instance.

@@ -14,9 +14,7 @@ void BoardFollower::Describe(engine::Fields<BoardFollower> f) {
   f.Add("followY", &BoardFollower::followY);
 }
 
-void BoardFollower::Awake() {
-  ListenWhileEnabled(BoardManager::BoardReady, &BoardFollower::OnBoardReady);
-}
+void BoardFollower::Awake() { ListenWhileEnabled(BoardManager::BoardReady, &BoardFollower::OnBoardReady); }
 
 void BoardFollower::OnEnable() {
   if (BoardManager::instance) OnBoardReady();

@@ -53,9 +53,9 @@ struct ChoiceEvent : DayEventConfig {
 // A fight against the templates of enemyPrefabs, in lane order.
 struct CombatEvent : DayEventConfig {
   int id = 0;
-  int tier = 1;  // difficulty tier, 1-based
-  std::vector<std::string> enemyIDs;  // authoring data
-  std::string description;            // term
+  int tier = 1;                                               // difficulty tier, 1-based
+  std::vector<std::string> enemyIDs;                          // authoring data
+  std::string description;                                    // term
   std::vector<engine::Ref<engine::GameObject>> enemyPrefabs;  // enemy templates
   bool eliteCombat = false;
   const EnemyStatScalingMultipliers* statMultipliers = nullptr;

@@ -12,7 +12,9 @@ namespace Game {
 
 std::vector<DayEventConfig*> DayEvents::GetDayEvents() const { return _selection ? *_selection : AuthoredEvents(); }
 
-void ChoiceEventsConfig::Describe(engine::Fields<ChoiceEventsConfig> f) { f.Add("events", &ChoiceEventsConfig::events); }
+void ChoiceEventsConfig::Describe(engine::Fields<ChoiceEventsConfig> f) {
+  f.Add("events", &ChoiceEventsConfig::events);
+}
 
 std::unique_ptr<DayEvents> CombatEventsConfig::Clone() const {
   auto clone = CloneEvents<CombatEventsConfig>();

@@ -98,8 +98,8 @@ void ChapterManager::SetDayEvent() {
     }
     const std::vector<DayEventConfig*> events = day.predefinedDay->GetDayEvents();
     if (day.predefinedID < 0 || day.predefinedID >= static_cast<int>(events.size())) {
-      engine::Log::Error("ChapterManager on '{}': day {}: event {} is not in list '{}' of {} events", name(), _dayNumber,
-                         day.predefinedID, day.predefinedDay->name(), events.size());
+      engine::Log::Error("ChapterManager on '{}': day {}: event {} is not in list '{}' of {} events", name(),
+                         _dayNumber, day.predefinedID, day.predefinedDay->name(), events.size());
       return;
     }
     event = events[day.predefinedID];

@@ -53,26 +53,13 @@ void DayEventEffectController::ExecuteEffect(const Effect& effect) {
   const auto [type, value] = effect;
   PlayerStatsManager* stats = type >= RewardType::MAXHP ? &*PlayerStatsManager::instance : nullptr;
   switch (type) {
-    case RewardType::NONE:
-      break;
-    case RewardType::EXP:
-      ExperienceManager::instance->AddExperience(engine::RoundToInt(value));
-      break;
-    case RewardType::GOLD:
-      CurrencyManager::instance->AddRunDefaultCurrency(engine::RoundToInt(value));
-      break;
-    case RewardType::HP:
-      AddHealth(value);
-      break;
-    case RewardType::MAXHP:
-      stats->UpgradeMaxHealth(false, Round(value, stats->GetPermanentHealth()));
-      break;
-    case RewardType::ATK:
-      stats->UpgradeDamage(false, Round(value, stats->GetPermanentDamage()));
-      break;
-    case RewardType::DEF:
-      stats->UpgradeDefence(false, Round(value, stats->GetPermanentDefence()));
-      break;
+    case RewardType::NONE: break;
+    case RewardType::EXP: ExperienceManager::instance->AddExperience(engine::RoundToInt(value)); break;
+    case RewardType::GOLD: CurrencyManager::instance->AddRunDefaultCurrency(engine::RoundToInt(value)); break;
+    case RewardType::HP: AddHealth(value); break;
+    case RewardType::MAXHP: stats->UpgradeMaxHealth(false, Round(value, stats->GetPermanentHealth())); break;
+    case RewardType::ATK: stats->UpgradeDamage(false, Round(value, stats->GetPermanentDamage())); break;
+    case RewardType::DEF: stats->UpgradeDefence(false, Round(value, stats->GetPermanentDefence())); break;
   }
 }
 
@@ -92,7 +79,8 @@ void DayEventEffectController::AddHealth(float fraction) {
   engine::Ref<Player> player = PlayerManager::instance->GetPlayer();
   if (!player) throw engine::MissingReference("DayEventEffectController: there is no hero to heal or hurt");
   Health* health = player->gameObject()->GetComponent<Health>();
-  if (!health) throw engine::MissingReference("DayEventEffectController: the hero '" + player->name() + "' has no Health");
+  if (!health)
+    throw engine::MissingReference("DayEventEffectController: the hero '" + player->name() + "' has no Health");
   const int change = Round(fraction, PlayerStatsManager::instance->GetMaxHealth());
   const long long next = static_cast<long long>(health->currentHealth()) + change;
   health->SetCurrentHealth(static_cast<int>(std::clamp<long long>(next, 1, INT_MAX)));

@@ -20,9 +20,7 @@ void BossFightAnnouncement::Awake() {
   ListenWhileEnabled(GameModeManager::GameModeChanged, &BossFightAnnouncement::OnGameModeChanged);
 }
 
-void BossFightAnnouncement::OnEnable() {
-  view->SetActive(false);
-}
+void BossFightAnnouncement::OnEnable() { view->SetActive(false); }
 
 void BossFightAnnouncement::OnGameModeChanged(GameMode current) {
   if (ArenaModeManager::instance && ArenaModeManager::instance->IsArenaMode()) return;
@@ -33,7 +31,13 @@ void BossFightAnnouncement::OnGameModeChanged(GameMode current) {
   if (!day || day->random || !dynamic_cast<const CombatEventsConfig*>(day->predefinedDay.get())) return;
   view->SetActive(true);
   engine::Ref<engine::GameObject> banner = view;
-  _hide = engine::Tween::DelayedCall(showTime, [banner] { if (banner) banner->SetActive(false); }, this).SetUnscaled();
+  _hide = engine::Tween::DelayedCall(
+              showTime,
+              [banner] {
+                if (banner) banner->SetActive(false);
+              },
+              this)
+              .SetUnscaled();
 }
 
 }  // namespace Game

@@ -53,9 +53,7 @@ void ChapterProgressBar::Describe(engine::Fields<ChapterProgressBar> f) {
   f.Add("_nextBossGroup", &ChapterProgressBar::_nextBossGroup);
 }
 
-void ChapterProgressBar::Awake() {
-  ListenWhileEnabled(ChapterManager::DayChanged, &ChapterProgressBar::OnDayChanged);
-}
+void ChapterProgressBar::Awake() { ListenWhileEnabled(ChapterManager::DayChanged, &ChapterProgressBar::OnDayChanged); }
 
 void ChapterProgressBar::OnEnable() {
   _predefinedDaysList.clear();

@@ -55,9 +55,7 @@ void DayEventsLogView::Awake() {
   if (!IsArena()) ChapterRestartCheck();
 }
 
-void DayEventsLogView::OnDestroy() {
-  _winHide.Kill();
-}
+void DayEventsLogView::OnDestroy() { _winHide.Kill(); }
 
 engine::GameObject* DayEventsLogView::AddEntry(const engine::GameObject& prefab) {
   engine::GameObject* entry = engine::Instantiate(prefab, _logParent.get());
@@ -194,7 +192,8 @@ void DayEventsLogView::AddCombatReward(const std::vector<const Enemy*>& enemies)
   }
   engine::GameObject* entry = AddEntry(*_combatRewardLogPrefab->gameObject());
   entry->GetComponent<EventRewardLogView>()->SetReward(
-      "chapter_combat_reward", {{RewardType::EXP, static_cast<float>(exp)}, {RewardType::GOLD, static_cast<float>(gold)}});
+      "chapter_combat_reward",
+      {{RewardType::EXP, static_cast<float>(exp)}, {RewardType::GOLD, static_cast<float>(gold)}});
   ScrollToEnd();
 }
 
@@ -205,7 +204,9 @@ void DayEventsLogView::RenderWinEffect(WinType winType) {
     flash.view->SetActive(false);
     if (flash.winType == winType) flash.view->SetActive(true);
   }
-  _winHide = engine::Tween::DelayedCall(1, [this] { HideWinViews(); }, this).SetUnscaled();
+  _winHide = engine::Tween::DelayedCall(
+                 1, [this] { HideWinViews(); }, this)
+                 .SetUnscaled();
 }
 
 void DayEventsLogView::RenderWinEffect(const PassiveEvent& passive) { RenderWinEffect(passive.winType); }

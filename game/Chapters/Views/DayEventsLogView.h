@@ -19,17 +19,15 @@
 //   a passive event flashes its winType.
 // The pick (OnChoicePicked, heard from the entry that was picked): the reward entry with the
 // option's text and effects, ChoiceFinished, the option saved under "run_LastEventChoiceID",
-// then the effects applied (DayEventEffectController::ExecuteEffects). State changes heard during a pick (a lethal effect ends the level) are
-// handled once the pick is over, so the pick never works on a cleared log.
-// A won fight (OnCombatWon): a reward entry "chapter_combat_reward" with the sums of the wave's
-// experience and gold; nothing for an empty wave.
-// Win flash (RenderWinEffect): the views of that WinType shown, the others hidden, all hidden
-// 1 s later (unscaled); a new flash drops the pending hide of the previous one.
-// Game states (nothing in the arena; a missing arena manager reads as off): Gameplay marks the
-// start-up done; GameOver clears the log; MainMenu after start-up clears it and adds the opening
-// line again (ChapterRestartCheck: with no saved run and a level loaded, a neutral entry with the
-// chapter's translated startText). The log is created with the core scenes, before the first
-// level is loaded, so a MainMenu before start-up adds the opening line to a log still empty.
+// then the effects applied (DayEventEffectController::ExecuteEffects). State changes heard during a pick (a lethal
+// effect ends the level) are handled once the pick is over, so the pick never works on a cleared log. A won fight
+// (OnCombatWon): a reward entry "chapter_combat_reward" with the sums of the wave's experience and gold; nothing for an
+// empty wave. Win flash (RenderWinEffect): the views of that WinType shown, the others hidden, all hidden 1 s later
+// (unscaled); a new flash drops the pending hide of the previous one. Game states (nothing in the arena; a missing
+// arena manager reads as off): Gameplay marks the start-up done; GameOver clears the log; MainMenu after start-up
+// clears it and adds the opening line again (ChapterRestartCheck: with no saved run and a level loaded, a neutral entry
+// with the chapter's translated startText). The log is created with the core scenes, before the first level is loaded,
+// so a MainMenu before start-up adds the opening line to a log still empty.
 #include <memory>
 #include <vector>
 

@@ -16,9 +16,7 @@ void DayLabel::Awake() {
   _text = GetComponent<engine::Text>();
 }
 
-void DayLabel::OnEnable() {
-  OnDayChanged(ChapterManager::instance ? ChapterManager::instance->dayNumber() : -1);
-}
+void DayLabel::OnEnable() { OnDayChanged(ChapterManager::instance ? ChapterManager::instance->dayNumber() : -1); }
 
 void DayLabel::OnDayChanged(int number) { _text->text = engine::FormatPattern(textFormat.ToString(), number + 1); }
 

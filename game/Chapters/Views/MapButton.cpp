@@ -47,7 +47,11 @@ void MapButton::Lock(engine::Button& button) {
   button.interactable = false;
   engine::Ref<engine::Button> target(&button);
   _unlock = engine::Tween::DelayedCall(
-                inactiveTime, [target] { if (target) target->interactable = true; }, this)
+                inactiveTime,
+                [target] {
+                  if (target) target->interactable = true;
+                },
+                this)
                 .SetUnscaled();
   RunCounter();
 }

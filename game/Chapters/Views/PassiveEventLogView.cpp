@@ -41,8 +41,10 @@ void PassiveEventLogView::SetEvent(DayEventConfig* dayEvent) {
   };
   for (size_t k = 0; k < _eventEffectViews.size() && k < std::size(rows); ++k) {
     EventEffectView& row = *_eventEffectViews[k];
-    if (rows[k].second != 0) row.Show(*_rewardsConfig, rows[k].first, rows[k].second);
-    else row.Hide();
+    if (rows[k].second != 0)
+      row.Show(*_rewardsConfig, rows[k].first, rows[k].second);
+    else
+      row.Hide();
   }
   for (WinTypeView& flash : _winTypeViews) flash.view->SetActive(flash.winType == passive->winType);
 }

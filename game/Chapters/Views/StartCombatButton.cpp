@@ -45,9 +45,10 @@ void StartCombatButton::OnDayEventChanged(DayEventConfig* eventConfig) {
 void StartCombatButton::OnButtonClicked() {
   if (!PlayerManager::instance || !PlayerManager::instance->GetPlayer()) {
     // Every turn step acts on the hero: without one the fight could only stall.
-    engine::Log::Error("StartCombatButton on '{}': there is no hero to fight with (no PlayerManager or no player "
-                       "spawned); the fight does not start",
-                       name());
+    engine::Log::Error(
+        "StartCombatButton on '{}': there is no hero to fight with (no PlayerManager or no player "
+        "spawned); the fight does not start",
+        name());
     return;
   }
   GameModeManager::instance->ChangeGameMode(GameMode::Combat);

@@ -65,7 +65,8 @@ void ChestProgressClaimPanel::PayUnpaid() {
         coins.AddDefaultCurrency(unpaid);
         DataManager::SetInt(SaveKeys::progressChestUnpaid, 0);
       })) {
-    engine::Log::Error("ChestProgressClaimPanel on '{}': the {} coins of the last chest could not be paid", name(), unpaid);
+    engine::Log::Error("ChestProgressClaimPanel on '{}': the {} coins of the last chest could not be paid", name(),
+                       unpaid);
   }
 }
 
@@ -99,7 +100,8 @@ void ChestProgressClaimPanel::ClaimReward() {
     if (_recordClaim) _recordClaim();
     DataManager::SetInt(SaveKeys::progressChestUnpaid, UnpaidCoins() + amount);
   });
-  if (!committed) engine::Log::Error("ChestProgressClaimPanel on '{}': the claim of {} coins could not be stored", name(), amount);
+  if (!committed)
+    engine::Log::Error("ChestProgressClaimPanel on '{}': the claim of {} coins could not be stored", name(), amount);
   float delay = _delayBeforeCoinClaim;
   if (amount > 0) {
     if (_particle) {
@@ -109,14 +111,18 @@ void ChestProgressClaimPanel::ClaimReward() {
     delay = _delayBeforeCoinClaim + _coinClaimTime + _delayAfterCoinClaim;
   }
   RewardCoins(amount);
-  _finishCall = engine::Tween::DelayedCall(delay, [this] { FinishClaim(); }, this).SetUnscaled().SetName("ChestClaimFinish");
+  _finishCall = engine::Tween::DelayedCall(
+                    delay, [this] { FinishClaim(); }, this)
+                    .SetUnscaled()
+                    .SetName("ChestClaimFinish");
 }
 
 void ChestProgressClaimPanel::RewardCoins(int reward) {
   SoundManager::instance->PlaySound(SoundEffectsEnum::CollectCoin);
   if (reward <= 0) return;
   _paid = 0;
-  _addCoinsTween = engine::Tween::Int(0, reward, _coinClaimTime, [this](int v) { PayUpTo(v); }, this)
+  _addCoinsTween = engine::Tween::Int(
+                       0, reward, _coinClaimTime, [this](int v) { PayUpTo(v); }, this)
                        .SetDelay(_delayBeforeCoinClaim)
                        .SetName("ChestCoinCountUp");
 }

@@ -44,17 +44,20 @@ void ChestProgressView::Load() {
   _chestsLooped = DataManager::GetBool(SaveKeys::progressChestLooped, false);
   const int count = ChestCount();
   if (count == 0) {
-    engine::Log::Error("ChestProgressView on '{}': the chest track '{}' has no chest; the chest button stays locked", name(),
-                       _config ? _config->name() : "(none)");
+    engine::Log::Error("ChestProgressView on '{}': the chest track '{}' has no chest; the chest button stays locked",
+                       name(), _config ? _config->name() : "(none)");
     return;
   }
   if (_currentChestID >= 0 && _currentChestID < count) return;
-  engine::Log::Warning("ChestProgressView on '{}': the stored chest {} is outside the {} chests of '{}'; going on as "
-                       "after the last chest",
-                       name(), _currentChestID, count, _config->name());
+  engine::Log::Warning(
+      "ChestProgressView on '{}': the stored chest {} is outside the {} chests of '{}'; going on as "
+      "after the last chest",
+      name(), _currentChestID, count, _config->name());
   DataManager::Transaction([this] {
-    if (_currentChestID < 0) _currentChestID = 0;
-    else LoopChapters();
+    if (_currentChestID < 0)
+      _currentChestID = 0;
+    else
+      LoopChapters();
     Save();
   });
 }
@@ -82,8 +85,10 @@ bool ChestProgressView::RefreshState() {
   _claimButton->interactable = ready && !ClaimPanelOpen();
   if (_claimReadyNotification) _claimReadyNotification->SetActive(ready);
   if (_chestAnimation) {
-    if (ready) _chestAnimation->Restart();
-    else _chestAnimation->Pause();
+    if (ready)
+      _chestAnimation->Restart();
+    else
+      _chestAnimation->Pause();
   }
   return ready;
 }
@@ -98,7 +103,8 @@ void ChestProgressView::OnButtonClick() {
   const ChestProgressReward* prev = id > 0 ? &rewards[id - 1] : nullptr;
   const ChestProgressReward* next = id + 1 < rewards.size() ? &rewards[id + 1] : nullptr;
   engine::Ref<ChestProgressView> self(this);
-  panel->Open(prev, rewards[id], next, [self] { self->OnRewardClaimed(); }, [self] { self->RecordClaim(); });
+  panel->Open(
+      prev, rewards[id], next, [self] { self->OnRewardClaimed(); }, [self] { self->RecordClaim(); });
   _claimButton->interactable = false;
 }
 

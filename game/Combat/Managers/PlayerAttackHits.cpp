@@ -71,13 +71,16 @@ void PlayerAttackManager::ChainJumpDamage(Enemy& currentEnemy, int jumpCount, in
   engine::Ref<Enemy> target(newEnemy);
   const int attackId = _attackId;
   if (!chain.chainParticle) {  // a config without one was reported at load: the jump lands unseen
-    engine::Tween::DelayedCall(chain.jumpTime, [self, target, finalDamage, jumpsLeft, damage, attackId] {
-      if (self) self->LandChainJump(target, {}, finalDamage, jumpsLeft, damage, attackId);
-    }, this);
+    engine::Tween::DelayedCall(
+        chain.jumpTime,
+        [self, target, finalDamage, jumpsLeft, damage, attackId] {
+          if (self) self->LandChainJump(target, {}, finalDamage, jumpsLeft, damage, attackId);
+        },
+        this);
     return;
   }
-  engine::GameObject* particle = ObjectPoolManager::instance->Spawn(*chain.chainParticle->gameObject(),
-                                                                  currentEnemy.transform()->position() + Vector3::up());
+  engine::GameObject* particle = ObjectPoolManager::instance->Spawn(
+      *chain.chainParticle->gameObject(), currentEnemy.transform()->position() + Vector3::up());
   engine::Tween::KillAll(particle->transform());  // a resting copy carries no flight of another jump
   engine::Ref<engine::GameObject> particleRef(particle);
   engine::TransformTween::Move(particle->transform(), newEnemy->transform()->position() + Vector3::up(), chain.jumpTime)

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Numbers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
@@ -211,12 +211,13 @@ engine::Routine PlayerAttackManager::ShotLoop(AttackPlan plan, int arrowCount) {
     // Swapping them hands each draw's value to the other use, so a seeded fight would land
     // other crits at other heights.
     auto aim = [&] {
-      shot.targetPos = target.transform()->position() + Vector3::up() * engine::Random::Range(0.5f, 1.0f) +
-                       Vector3::left() * 0.5f;
+      shot.targetPos =
+          target.transform()->position() + Vector3::up() * engine::Random::Range(0.5f, 1.0f) + Vector3::left() * 0.5f;
     };
     if (plan.kind != AttackKind::Plain) aim();
     shot.damage = ShotDamage(plan, i);
-    const int def = CombatFormulas::EffectiveDefence(Sum(PerkEffectType::DEF_IGNORE), target.defence().currentDefence());
+    const int def =
+        CombatFormulas::EffectiveDefence(Sum(PerkEffectType::DEF_IGNORE), target.defence().currentDefence());
     shot.crit = engine::Random::Value() < Sum(PerkEffectType::CRIT_CHANCE);
     shot.finalDamage = CombatFormulas::FinalDamage(shot.damage, def, shot.crit);
     if (plan.kind == AttackKind::Plain) aim();

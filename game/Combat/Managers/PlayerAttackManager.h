@@ -68,10 +68,10 @@ class DOTAttackGemEffectConfig;
 
 class PlayerAttackManager : public HeroTurnManager<PlayerAttackManager> {
  public:
-  static inline engine::Event<int> AttackSequenceStarted;          // arrowCount (the score)
-  static inline engine::Event<Enemy*, int> PlayerAttackStarted;    // target, damage before defence
+  static inline engine::Event<int> AttackSequenceStarted;        // arrowCount (the score)
+  static inline engine::Event<Enemy*, int> PlayerAttackStarted;  // target, damage before defence
   static inline engine::Event<> MeleeHit;
-  static inline engine::Event<Enemy*, int> CriticalHit;            // target, final damage (doubled)
+  static inline engine::Event<Enemy*, int> CriticalHit;  // target, final damage (doubled)
   static inline engine::Event<> AttackSequenceEnded;
 
   int turnCount() const { return _turnCount; }

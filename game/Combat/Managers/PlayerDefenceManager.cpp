@@ -41,11 +41,8 @@ void PlayerDefenceManager::OnTurnStepChanged(TurnStep currentStep) {
     }
     case TurnStep::PostAttacksSpecialEffect:
     case TurnStep::FinishLevelCheck:
-    case TurnStep::FinishCombatCheck:
-      RemoveTemporaryDefenceBonus();
-      return;
-    default:
-      return;
+    case TurnStep::FinishCombatCheck: RemoveTemporaryDefenceBonus(); return;
+    default: return;
   }
 }
 
@@ -59,10 +56,9 @@ void PlayerDefenceManager::Defend(const GemEffectConfig& config) {
   _player = PlayerManager::instance->GetPlayer();
   const int score = ScoreManager::instance->playerScore();
   const PlayerStatsManager& stats = *PlayerStatsManager::instance;
-  _defenceBonus = CombatFormulas::DefenceBonus(score, defence->flatDefenceBonus, defence->defenceStatMultiplier,
-                                               stats.GetDefence(),
-                                               PerkManager::instance->GetOwnedPerksBonusSum(PerkEffectType::DEF_GEM_BONUS),
-                                               stats.GetPermanentDefence());
+  _defenceBonus = CombatFormulas::DefenceBonus(
+      score, defence->flatDefenceBonus, defence->defenceStatMultiplier, stats.GetDefence(),
+      PerkManager::instance->GetOwnedPerksBonusSum(PerkEffectType::DEF_GEM_BONUS), stats.GetPermanentDefence());
   PlayerDefenceStarted.Raise(_defenceBonus);
 
   Defence& heroDefence = *_player->GetComponent<Defence>();
@@ -95,8 +91,8 @@ void PlayerDefenceManager::RemoveTemporaryDefenceBonus() {
   Defence& heroDefence = *_player->GetComponent<Defence>();
   if (bonus > 0) {
     const int floor = std::max(0, PlayerStatsManager::instance->GetDefence());
-    heroDefence.SetCurrentDefence(std::max(std::min(floor, heroDefence.currentDefence()),
-                                           heroDefence.currentDefence() - bonus));
+    heroDefence.SetCurrentDefence(
+        std::max(std::min(floor, heroDefence.currentDefence()), heroDefence.currentDefence() - bonus));
   }
   heroDefence.fullDefence = false;
 }

@@ -51,7 +51,7 @@ class PlayerDefenceManager : public HeroTurnManager<PlayerDefenceManager> {
 
   engine::Ref<Player> _player;
   int _defenceBonus = 0;
-  bool _pending = false;  // a defence turn's bonus or full defence still to take back
+  bool _pending = false;                 // a defence turn's bonus or full defence still to take back
   engine::Subscription _defenceUpdated;  // joined while a bonus is pending
   engine::Ref<engine::GameObject> _defenceParticle;
 };

@@ -34,23 +34,20 @@ void PlayerHealManager::Heal() {
     engine::GameObject* particle = ObjectPoolManager::instance->Spawn(
         *_playerConfig->healParticle->gameObject(), player->transform()->position() + engine::Vector3::up(),
         engine::Quaternion::identity());
-    if (auto* system = particle->GetComponent<engine::ParticleSystem>()) system->SetBurst(0, engine::ParticleBurst{0, amount});
+    if (auto* system = particle->GetComponent<engine::ParticleSystem>())
+      system->SetBurst(0, engine::ParticleBurst{0, amount});
     particleRef = particle;
   }
 
   Health& health = *player->GetComponent<Health>();
   health.SetCurrentHealth(engine::AddSaturated(health.currentHealth(), amount));
 
-  FinishAfter(1.0f, "PlayerHealManager.FinishAttacking")
-      .AppendInterval(1.0f)
-      .AppendCallback([particleRef] {
-        if (particleRef) ObjectPoolManager::instance->Despawn(*particleRef);
-      });
+  FinishAfter(1.0f, "PlayerHealManager.FinishAttacking").AppendInterval(1.0f).AppendCallback([particleRef] {
+    if (particleRef) ObjectPoolManager::instance->Despawn(*particleRef);
+  });
 }
 
-void PlayerHealManager::Describe(engine::Fields<PlayerHealManager> f) {
-  DescribeTurn(f, "_healGemTypes");
-}
+void PlayerHealManager::Describe(engine::Fields<PlayerHealManager> f) { DescribeTurn(f, "_healGemTypes"); }
 
 void PlayerHealManager::OnAwake() {
   ListenWhileEnabled(TurnQueue::TurnStepChanged, &PlayerHealManager::OnTurnStepChanged);

@@ -52,7 +52,8 @@ void CombatFinishParticles::OnCombatWon(const EnemyList& enemies) {
     exp += enemy->enemyConfig.exp;
   }
   const PerkManager& perks = *PerkManager::instance;
-  const int expBonus = engine::RoundToInt(perks.GetOwnedPerksBonusSum(PerkEffectType::EXP_BONUS) * static_cast<float>(exp));
+  const int expBonus =
+      engine::RoundToInt(perks.GetOwnedPerksBonusSum(PerkEffectType::EXP_BONUS) * static_cast<float>(exp));
   gold += engine::RoundToInt(perks.GetOwnedPerksBonusSum(PerkEffectType::GOLD_BONUS) * static_cast<float>(gold));
   if (gold > 0) CurrencyManager::instance->AddRunDefaultCurrency(gold);
   exp += expBonus;
@@ -65,7 +66,8 @@ void CombatFinishParticles::OnCombatWon(const EnemyList& enemies) {
   if (ChapterManager::instance->dayNumber() >= static_cast<int>(level->chapter->days.size()) - 1) return;
   SoundManager::instance->PlaySound(SoundEffectsEnum::CollectCoin);
   if (_expEffect) {
-    _expEffect->emissionRate = std::min(_particleMultiplier * static_cast<float>(exp), static_cast<float>(_maxParticleCount));
+    _expEffect->emissionRate =
+        std::min(_particleMultiplier * static_cast<float>(exp), static_cast<float>(_maxParticleCount));
     _expEffect->Play();
   }
   CountExperience(exp);
@@ -74,17 +76,18 @@ void CombatFinishParticles::OnCombatWon(const EnemyList& enemies) {
 void CombatFinishParticles::CountExperience(int exp) {
   _addExpTween.Complete();
   auto last = std::make_shared<int>(0);
-  _addExpTween = engine::Tween::Int(0, exp, 1.0f,
-                                    [last](int v) {
-                                      if (v <= *last) return;
-                                      const int step = v - *last;
-                                      *last = v;
-                                      ExperienceManager::instance->AddExperience(step);
-                                      HapticsManager::instance->PlayHaptics(
-                                          HapticsManager::instance->hapticsConfig->expCollectedHaptic);
-                                    },
-                                    this)
-                     .SetDelay(_delayBeforeCurrencyAdded);
+  _addExpTween =
+      engine::Tween::Int(
+          0, exp, 1.0f,
+          [last](int v) {
+            if (v <= *last) return;
+            const int step = v - *last;
+            *last = v;
+            ExperienceManager::instance->AddExperience(step);
+            HapticsManager::instance->PlayHaptics(HapticsManager::instance->hapticsConfig->expCollectedHaptic);
+          },
+          this)
+          .SetDelay(_delayBeforeCurrencyAdded);
 }
 
 }  // namespace Game

@@ -19,9 +19,7 @@ void HitInfoSpawner::Describe(engine::Fields<HitInfoSpawner> f) {
   f.Add("_critInfoEffect", &HitInfoSpawner::_critInfoEffect);
 }
 
-void HitInfoSpawner::Awake() {
-  ListenWhileEnabled(PlayerAttackManager::CriticalHit, &HitInfoSpawner::OnCriticalHit);
-}
+void HitInfoSpawner::Awake() { ListenWhileEnabled(PlayerAttackManager::CriticalHit, &HitInfoSpawner::OnCriticalHit); }
 
 void HitInfoSpawner::OnEnable() {
   _critHit = false;

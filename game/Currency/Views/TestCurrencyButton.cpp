@@ -29,8 +29,8 @@ void TestCurrencyButton::SetAmount(std::string_view amnt) {
   const char* end = amnt.data() + amnt.size();
   auto [ptr, ec] = std::from_chars(amnt.data(), end, parsed);
   if (amnt.empty() || ec != std::errc{} || ptr != end) {
-    engine::Log::Warning("TestCurrencyButton.SetAmount: '{}' is not a whole number in the int range; the amount stays {}",
-                         amnt, amount);
+    engine::Log::Warning(
+        "TestCurrencyButton.SetAmount: '{}' is not a whole number in the int range; the amount stays {}", amnt, amount);
     return;
   }
   amount = parsed;

@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/data/ReadContext.h"
 #include "engine/core/Quaternion.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/ReadContext.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,8 +36,8 @@
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Turn/Config/TurnConfig.h"
 #include "game/Turn/Managers/TurnQueue.h"
-#include "game/Utils/DataManager.h"
 #include "game/Tutorial/LevelTutorial.h"
+#include "game/Utils/DataManager.h"
 
 ENGINE_REGISTER(Game::EnemiesManager);
 
@@ -91,9 +91,7 @@ void EnemiesManager::OnAwake() {
   }
 }
 
-void EnemiesManager::OnEnable() {
-  SetStatus(Status::Ready);
-}
+void EnemiesManager::OnEnable() { SetStatus(Status::Ready); }
 
 const char* EnemiesManager::LaneLayer(float y) {
   const char* layer = y < 1 ? "CombatFrontLane" : "CombatBackLane";
@@ -201,17 +199,18 @@ void EnemiesManager::SpawnEncounterEnemies() {
   const int day = ChapterManager::instance->dayNumber();
 
   for (size_t i = 0; i < event->enemyPrefabs.size(); ++i) {
-    Enemy* enemy = SpawnIntoLane(event->enemyPrefabs[i], static_cast<int>(i), [this](engine::Tween& walkIn, Enemy& rider) {
-      if (!_vehicle) return;
-      engine::Ref<Enemy> riderRef = &rider;
-      engine::Ref<engine::GameObject> vehicle = _vehicle;
-      walkIn.OnComplete([riderRef, vehicle] {
-        if (!riderRef || !vehicle) return;
-        engine::Animator* carrier = vehicle->GetComponentInChildren<engine::Animator>(false);
-        engine::Transform* seat = carrier ? carrier->transform() : vehicle->transform();
-        riderRef->transform()->SetParent(seat, true);
-      });
-    });
+    Enemy* enemy =
+        SpawnIntoLane(event->enemyPrefabs[i], static_cast<int>(i), [this](engine::Tween& walkIn, Enemy& rider) {
+          if (!_vehicle) return;
+          engine::Ref<Enemy> riderRef = &rider;
+          engine::Ref<engine::GameObject> vehicle = _vehicle;
+          walkIn.OnComplete([riderRef, vehicle] {
+            if (!riderRef || !vehicle) return;
+            engine::Animator* carrier = vehicle->GetComponentInChildren<engine::Animator>(false);
+            engine::Transform* seat = carrier ? carrier->transform() : vehicle->transform();
+            riderRef->transform()->SetParent(seat, true);
+          });
+        });
     if (enemy) enemy->ScaleStats(growth, day, loopFactor);
   }
   std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
@@ -224,8 +223,7 @@ Enemy* EnemiesManager::SpawnIntoLane(const engine::Ref<engine::GameObject>& pref
     engine::Log::Error("EnemiesManager on '{}': enemy template {} of the wave is missing", name(), i);
     return nullptr;
   }
-  engine::GameObject* copy =
-      engine::Instantiate(*prefab, OffScreenPoint(), engine::Quaternion{}, transform());
+  engine::GameObject* copy = engine::Instantiate(*prefab, OffScreenPoint(), engine::Quaternion{}, transform());
   Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
   if (!enemy) {
     engine::Log::Error("EnemiesManager on '{}': template '{}' has no Enemy", name(), prefab->name());

@@ -43,7 +43,8 @@ float BackgroundParallaxView::ScrollFactor() {
   if (!GameModeManager::instance) return 0;
   const LocationsView* locations = LocationsView::instance.get();
   if (!locations) return GameModeManager::instance->currentGameMode() == GameMode::Combat ? 0.0f : 1.0f;
-  if (GameModeManager::instance->currentGameMode() == GameMode::Combat && !locations->isPlayerMovingToCombat()) return 0;
+  if (GameModeManager::instance->currentGameMode() == GameMode::Combat && !locations->isPlayerMovingToCombat())
+    return 0;
   if (locations->isPlayerInLocation()) return 0;
   return locations->SpeedMultiplier();
 }

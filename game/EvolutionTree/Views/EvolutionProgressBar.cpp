@@ -45,8 +45,8 @@ void EvolutionProgressBar::UpdateProgress(int level, int evolutionStep, const Ev
   const EvolutionStep& step = steps[static_cast<size_t>(evolutionStep)];
   _currentLevel->text = std::to_string(level);
   _currentTitle->text = l10n.Translate(step.rank);
-  _nextTitle->text =
-      l10n.Translate(evolutionStep + 1 < count ? steps[static_cast<size_t>(evolutionStep + 1)].rank : config.finalTitle);
+  _nextTitle->text = l10n.Translate(evolutionStep + 1 < count ? steps[static_cast<size_t>(evolutionStep + 1)].rank
+                                                              : config.finalTitle);
 
   if (!_stepIcons.empty()) {
     const int last = static_cast<int>(_stepIcons.size()) - 1;
@@ -58,8 +58,8 @@ void EvolutionProgressBar::UpdateProgress(int level, int evolutionStep, const Ev
   const int next = prev + step.UpgradeCount();
   _currentTitleLevel->text = std::to_string(prev);
   _nextTitleLevel->text = std::to_string(next);
-  const float fill = prev == next ? 0.0f
-                                  : std::clamp(static_cast<float>(level - prev) / static_cast<float>(next - prev), 0.0f, 1.0f);
+  const float fill =
+      prev == next ? 0.0f : std::clamp(static_cast<float>(level - prev) / static_cast<float>(next - prev), 0.0f, 1.0f);
   _progressBar->SetFillAmount(fill);
 
   engine::Transform* marker = _currentLevel->transform()->parent();

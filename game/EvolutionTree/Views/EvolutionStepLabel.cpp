@@ -24,7 +24,8 @@ void EvolutionStepLabel::Awake() {
 
 void EvolutionStepLabel::OnEnable() {
   _text = GetComponent<engine::Text>();
-  _enabledSubscriptions.push_back(engine::Localization::Get().LanguageChanged.Subscribe(this, &EvolutionStepLabel::OnLanguageChanged));
+  _enabledSubscriptions.push_back(
+      engine::Localization::Get().LanguageChanged.Subscribe(this, &EvolutionStepLabel::OnLanguageChanged));
   OnEvolutionStep(DataManager::GetInt(SaveKeys::evolutionStep, 0));
 }
 

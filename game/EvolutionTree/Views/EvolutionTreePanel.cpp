@@ -66,14 +66,15 @@ void EvolutionTreePanel::Describe(engine::Fields<EvolutionTreePanel> f) {
 bool EvolutionTreePanel::HasRanks() const { return !_config->evolutionSteps.empty(); }
 
 void EvolutionTreePanel::Awake() {
-  if (!HasRanks()) engine::Log::Error("EvolutionTreePanel: the tree '{}' has no ranks; nothing can be bought", _config->name());
+  if (!HasRanks())
+    engine::Log::Error("EvolutionTreePanel: the tree '{}' has no ranks; nothing can be bought", _config->name());
   LoadEvolution();
-  _subscriptions.push_back(
-      _maxHealthButton->GetComponent<engine::Button>()->onClick.Subscribe(this, &EvolutionTreePanel::OnMaxHealthButtonClick));
+  _subscriptions.push_back(_maxHealthButton->GetComponent<engine::Button>()->onClick.Subscribe(
+      this, &EvolutionTreePanel::OnMaxHealthButtonClick));
   _subscriptions.push_back(
       _damageButton->GetComponent<engine::Button>()->onClick.Subscribe(this, &EvolutionTreePanel::OnDamageButtonClick));
-  _subscriptions.push_back(
-      _defenceButton->GetComponent<engine::Button>()->onClick.Subscribe(this, &EvolutionTreePanel::OnDefenceButtonClick));
+  _subscriptions.push_back(_defenceButton->GetComponent<engine::Button>()->onClick.Subscribe(
+      this, &EvolutionTreePanel::OnDefenceButtonClick));
   _subscriptions.push_back(CurrencyManager::CurrencyChanged.Subscribe(this, &EvolutionTreePanel::OnCurrencyChanged));
 }
 
@@ -97,9 +98,10 @@ void EvolutionTreePanel::ClampLoadedState() {
   if (steps.empty()) return;
   const int last = static_cast<int>(steps.size()) - 1;
   if (_evolutionStep > last) {
-    engine::Log::Warning("EvolutionTreePanel: saved rank {} is beyond the {} ranks of '{}'; reading it as the last rank "
-                         "completed",
-                         _evolutionStep, steps.size(), _config->name());
+    engine::Log::Warning(
+        "EvolutionTreePanel: saved rank {} is beyond the {} ranks of '{}'; reading it as the last rank "
+        "completed",
+        _evolutionStep, steps.size(), _config->name());
     _evolutionStep = last;
     for (const Track& t : kTracks) this->*t.level = Length(steps.back().*t.upgrades) - 1;
   } else if (_evolutionStep < 0) {

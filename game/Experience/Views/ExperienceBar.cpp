@@ -17,7 +17,8 @@ void ExperienceBar::Describe(engine::Fields<ExperienceBar> f) {
 
 void ExperienceBar::Awake() {
   _subscriptions.push_back(ExperienceManager::ExperienceChanged.Subscribe(this, &ExperienceBar::OnExperienceChanged));
-  _subscriptions.push_back(ExperienceManager::ExperienceLevelChanged.Subscribe(this, &ExperienceBar::OnExperienceLevelChanged));
+  _subscriptions.push_back(
+      ExperienceManager::ExperienceLevelChanged.Subscribe(this, &ExperienceBar::OnExperienceLevelChanged));
   if (ExperienceManager::instance) Fill(ExperienceManager::instance->experience(), true);
 }
 
@@ -43,11 +44,12 @@ void ExperienceBar::Fill(int experience, bool atOnce) {
     return;
   }
   engine::Ref<engine::Image> image = filledImage;
-  _fillTween = engine::Tween::Float(filledImage->fillAmount(), target, _fillSpeed,
-                                    [image](float v) {
-                                      if (image) image->SetFillAmount(v);
-                                    },
-                                    this)
+  _fillTween = engine::Tween::Float(
+                   filledImage->fillAmount(), target, _fillSpeed,
+                   [image](float v) {
+                     if (image) image->SetFillAmount(v);
+                   },
+                   this)
                    .SetSpeedBased();
 }
 

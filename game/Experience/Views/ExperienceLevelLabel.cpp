@@ -15,7 +15,8 @@ void ExperienceLevelLabel::Describe(engine::Fields<ExperienceLevelLabel> f) {
 
 void ExperienceLevelLabel::Awake() {
   _text = GetComponent<engine::Text>();
-  _subscriptions.push_back(ExperienceManager::ExperienceLevelChanged.Subscribe(this, &ExperienceLevelLabel::OnExperienceLevelChanged));
+  _subscriptions.push_back(
+      ExperienceManager::ExperienceLevelChanged.Subscribe(this, &ExperienceLevelLabel::OnExperienceLevelChanged));
   if (ExperienceManager::instance) OnExperienceLevelChanged(ExperienceManager::instance->level());
 }
 

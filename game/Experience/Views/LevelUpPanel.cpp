@@ -27,7 +27,8 @@ void LevelUpPanel::Describe(engine::Fields<LevelUpPanel> f) {
 void LevelUpPanel::Awake() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   MirovanExtensionMethods::SetActive(*_canvasGroup, false);
-  _subscriptions.push_back(ExperienceManager::ExperienceLevelChanged.Subscribe(this, &LevelUpPanel::OnExperienceLevelChanged));
+  _subscriptions.push_back(
+      ExperienceManager::ExperienceLevelChanged.Subscribe(this, &LevelUpPanel::OnExperienceLevelChanged));
   _subscriptions.push_back(PlayerManager::NewPlayerSpawned.Subscribe(this, &LevelUpPanel::OnNewPlayerSpawned));
 }
 

@@ -11,9 +11,7 @@ namespace Game {
 
 void GameModeUI::Describe(engine::Fields<GameModeUI> f) { f.Add("gameMode", &GameModeUI::gameMode); }
 
-void GameModeUI::Awake() {
-  ListenWhileEnabled(GameModeManager::GameModeChanged, &GameModeUI::OnGameModeChanged);
-}
+void GameModeUI::Awake() { ListenWhileEnabled(GameModeManager::GameModeChanged, &GameModeUI::OnGameModeChanged); }
 
 void GameModeUI::OnEnable() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();

@@ -12,7 +12,8 @@ void EnableOnGameResult::Describe(engine::Fields<EnableOnGameResult> f) {
 }
 
 void EnableOnGameResult::Awake() {
-  _subscriptions.push_back(GameStateManager::GameResultChanged.Subscribe(this, &EnableOnGameResult::OnGameResultChanged));
+  _subscriptions.push_back(
+      GameStateManager::GameResultChanged.Subscribe(this, &EnableOnGameResult::OnGameResultChanged));
 }
 
 void EnableOnGameResult::OnGameResultChanged(GameResult result) { gameObject()->SetActive(result == gameResult); }

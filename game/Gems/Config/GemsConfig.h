@@ -46,10 +46,10 @@ struct GemInput {
 
 // The falls of the refill step.
 struct GemRefill {
-  float gemFallDownTime = 0.2f;       // seconds: a gem's fall into emptied cells, and the wait after it
-  float gemSpawnFallDownTime = 0.3f;  // seconds: a new gem's fall into its cell, and the wait after it
+  float gemFallDownTime = 0.2f;                     // seconds: a gem's fall into emptied cells, and the wait after it
+  float gemSpawnFallDownTime = 0.3f;                // seconds: a new gem's fall into its cell, and the wait after it
   engine::Ease gemFallEase = engine::kDefaultEase;  // both falls
-  float gemSpawnUpOffset = 5;  // world units above its cell at which a new gem appears
+  float gemSpawnUpOffset = 5;                       // world units above its cell at which a new gem appears
 
   static void Describe(engine::Fields<GemRefill> f);
 };

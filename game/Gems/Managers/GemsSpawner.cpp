@@ -9,10 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "game/Board/Managers/BoardManager.h"
 #include "game/Board/Views/BoardCell.h"
+#include "game/GameState/Managers/GameStateManager.h"
 #include "game/Gems/Config/GemTypeConfig.h"
 #include "game/Gems/Config/GemsConfig.h"
 #include "game/Gems/Views/Gem.h"
-#include "game/GameState/Managers/GameStateManager.h"
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
 #include "game/Turn/Managers/TurnQueue.h"
 

@@ -12,8 +12,8 @@
 #include "game/Levels/LevelEnd.h"
 #include "game/Levels/Managers/LevelManager.h"
 #include "game/Menu/Managers/MenuManager.h"
-#include "game/Menu/Views/MainPanel.h"
 #include "game/Menu/Views/FailPanel.h"
+#include "game/Menu/Views/MainPanel.h"
 #include "game/Menu/Views/WinPanel.h"
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Turn/Managers/TurnQueue.h"
@@ -76,7 +76,8 @@ void FinishLevelController::Win() {
 
 void FinishLevelController::Fail() {
   const int day = ChapterManager::instance ? ChapterManager::instance->dayNumber() : 0;
-  if (DataManager::GetInt(SaveKeys::longestDaySurvived, 0) < day) DataManager::SetInt(SaveKeys::longestDaySurvived, day);
+  if (DataManager::GetInt(SaveKeys::longestDaySurvived, 0) < day)
+    DataManager::SetInt(SaveKeys::longestDaySurvived, day);
   GameStateManager::instance->ChangeState(GameState::GameOver);
   GameStateManager::instance->ChangeGameResult(GameResult::Failure);
   if (MenuManager::instance) ShowResult(MenuManager::GetPanel<FailPanel>());

@@ -68,7 +68,8 @@ void LevelManager::CalculateLevelIDs(int absolutLevelID) {
   }
   const int count = static_cast<int>(_levelsListConfig->levels.size());
   const int loopStart = _levelsListConfig->loopLevelID;
-  _loopedLevelID = _absoluteLevelID < count ? _absoluteLevelID : (_absoluteLevelID - count) % (count - loopStart) + loopStart;
+  _loopedLevelID =
+      _absoluteLevelID < count ? _absoluteLevelID : (_absoluteLevelID - count) % (count - loopStart) + loopStart;
 }
 
 int LevelManager::GetLoopCount() const {

@@ -24,8 +24,10 @@ void LevelButton::Awake() {
 
 void NextLevelButton::OnClick() {
   LevelManager& levels = *LevelManager::instance;
-  if (_win) levels.NextLevel(GameState::MainMenu);
-  else levels.StartCoroutine(levels.Restart(GameState::MainMenu), "Restart");
+  if (_win)
+    levels.NextLevel(GameState::MainMenu);
+  else
+    levels.StartCoroutine(levels.Restart(GameState::MainMenu), "Restart");
   if (MainPanel* main = MenuManager::GetPanel<MainPanel>()) main->SetEnabled(true, true);
 }
 
@@ -42,8 +44,10 @@ void DebugChangeLevelButton::OnClick() {
 }
 
 void TestFinishLevelButton::OnClick() {
-  if (_win) FinishLevelController::instance->Win();
-  else FinishLevelController::instance->Fail();
+  if (_win)
+    FinishLevelController::instance->Win();
+  else
+    FinishLevelController::instance->Fail();
 }
 
 }  // namespace Game

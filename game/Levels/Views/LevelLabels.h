@@ -3,8 +3,8 @@
 // into the Text on its own object; patterns are filled by engine::FormatPattern (never throws).
 //
 // - ChapterNameLabel: its own text, taken at creation, is the pattern's term (translated at each
-//   refresh): {0} = absolute level + 1, {1} = the translation of the current level's chapterName. Refreshes when enabled (once a
-//   level is current), on LevelLoaded and on every language change.
+//   refresh): {0} = absolute level + 1, {1} = the translation of the current level's chapterName. Refreshes when
+//   enabled (once a level is current), on LevelLoaded and on every language change.
 // - LevelLabel: the translation of `baseText` is the pattern, {0} = (looped ? looped id :
 //   absolute id) + `_offset`. Refreshes when enabled (with a level manager), on LevelLoaded and on
 //   every language change.

@@ -19,8 +19,9 @@ void MenuManager::Start() {
 void MenuManager::DisableAllMenus(BasePanel* except) {
   engine::Canvas* canvas = instance->_canvas.get();
   if (!canvas) {
-    engine::Log::Warning("MenuManager.DisableAllMenus: no canvas before the menu manager's first frame; "
-                         "no panel was hidden");
+    engine::Log::Warning(
+        "MenuManager.DisableAllMenus: no canvas before the menu manager's first frame; "
+        "no panel was hidden");
     return;
   }
   // Collected first: a PanelDisabled listener may change the children.

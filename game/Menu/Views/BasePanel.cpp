@@ -13,8 +13,10 @@ void BasePanel::Describe(engine::Fields<BasePanel> f) { f.Add("alwaysEnabled", &
 void BasePanel::SetEnabled(bool value, bool disableOther) {
   if (value && disableOther) MenuManager::DisableAllMenus(this);
   gameObject()->SetActive(value);
-  if (value) PanelEnabled.Raise(*this);
-  else PanelDisabled.Raise(*this);
+  if (value)
+    PanelEnabled.Raise(*this);
+  else
+    PanelDisabled.Raise(*this);
 }
 
 bool BasePanel::IsEnabled() const { return gameObject()->activeSelf(); }

@@ -18,7 +18,8 @@ void GamePanel::Describe(engine::Fields<GamePanel> f) {
 void GamePanel::Awake() { ListenWhileEnabled(_settingsButton->onClick, &GamePanel::OnSettingsButtonClicked); }
 
 void GamePanel::OnSettingsButtonClicked() {
-  if (SettingsGameplayPanel* settings = MenuManager::GetPanel<SettingsGameplayPanel>()) settings->SetEnabled(true, false);
+  if (SettingsGameplayPanel* settings = MenuManager::GetPanel<SettingsGameplayPanel>())
+    settings->SetEnabled(true, false);
 }
 
 void GamePanel::OnRestartButtonClicked() { engine::Log::Info("Logic not implemented yet."); }

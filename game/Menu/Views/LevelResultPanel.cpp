@@ -51,11 +51,15 @@ void LevelResultPanel::OnContinueButton() {
   SoundManager::instance->PlaySound(SoundEffectsEnum::CollectCoin);
   if (_rewardAmount > 0) {
     _banked = 0;
-    _addCoinsTween = engine::Tween::Int(0, _rewardAmount, _coinClaimTime, [this](int v) { BankUpTo(v); }, this)
+    _addCoinsTween = engine::Tween::Int(
+                         0, _rewardAmount, _coinClaimTime, [this](int v) { BankUpTo(v); }, this)
                          .SetDelay(_delayBeforeCoinClaim)
                          .SetName("CoinCountUp");
   }
-  _finishCall = engine::Tween::DelayedCall(wait, [this] { Finish(); }, this).SetUnscaled().SetName("ResultFinish");
+  _finishCall = engine::Tween::DelayedCall(
+                    wait, [this] { Finish(); }, this)
+                    .SetUnscaled()
+                    .SetName("ResultFinish");
 }
 
 void LevelResultPanel::BankUpTo(int value) {
@@ -74,8 +78,10 @@ void LevelResultPanel::BankUpTo(int value) {
 void LevelResultPanel::Finish() {
   CurrencyManager::instance->ClearRunCurrency();
   LevelStep();
-  if (MainPanel* menu = MenuManager::GetPanel<MainPanel>()) menu->SetEnabled(true, true);
-  else SetEnabled(false, false);
+  if (MainPanel* menu = MenuManager::GetPanel<MainPanel>())
+    menu->SetEnabled(true, true);
+  else
+    SetEnabled(false, false);
 }
 
 void LevelResultPanel::OnDisable() {

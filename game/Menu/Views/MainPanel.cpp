@@ -46,11 +46,15 @@ void MainPanel::Awake() {
 void MainPanel::Start() { OnCampaignButtonClicked(); }
 
 void MainPanel::OnCampaignButtonClicked() { SelectTab(nullptr, _campaignButton.get()); }
-void MainPanel::OnEvolutionButtonClicked() { SelectTab(MenuManager::GetPanel<EvolutionTreePanel>(), _evolutionButton.get()); }
+void MainPanel::OnEvolutionButtonClicked() {
+  SelectTab(MenuManager::GetPanel<EvolutionTreePanel>(), _evolutionButton.get());
+}
 void MainPanel::OnCharactersButtonClicked() {
   SelectTab(MenuManager::GetPanel<PlayableCharactersPanel>(), _charactersButton.get());
 }
-void MainPanel::OnArenaModeButtonClicked() { SelectTab(MenuManager::GetPanel<ArenaModePanel>(), _arenaModeButton.get()); }
+void MainPanel::OnArenaModeButtonClicked() {
+  SelectTab(MenuManager::GetPanel<ArenaModePanel>(), _arenaModeButton.get());
+}
 
 void MainPanel::SelectTab(BasePanel* panel, engine::Button* button) {
   BasePanel* tabs[] = {MenuManager::GetPanel<EvolutionTreePanel>(), MenuManager::GetPanel<PlayableCharactersPanel>(),

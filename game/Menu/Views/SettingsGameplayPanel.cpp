@@ -32,7 +32,8 @@ void SettingsGameplayPanel::Awake() {
 
 void SettingsGameplayPanel::OnLeaveButtonClicked() {
   const int day = ChapterManager::instance ? ChapterManager::instance->dayNumber() : -1;
-  if (DataManager::GetInt(SaveKeys::longestDaySurvived, 0) < day) DataManager::SetInt(SaveKeys::longestDaySurvived, day);
+  if (DataManager::GetInt(SaveKeys::longestDaySurvived, 0) < day)
+    DataManager::SetInt(SaveKeys::longestDaySurvived, day);
   GameStateManager::instance->ChangeState(GameState::GameOver);
   GameStateManager::instance->ChangeGameResult(GameResult::Failure);
   ArenaModeManager::instance->SetIsArenaMode(false);

@@ -44,7 +44,9 @@ void SettingsPanelBase::OnSoundToggled(bool value) { _settingsConfig->SetSoundEn
 void SettingsPanelBase::OnMusicToggled(bool value) { _settingsConfig->SetMusicEnabled(value); }
 void SettingsPanelBase::OnHapticToggled(bool value) { _settingsConfig->SetHapticEnabled(value); }
 
-engine::Text* SettingsPanelBase::LanguageLabel() const { return _languageButton->GetComponentInChildren<engine::Text>(); }
+engine::Text* SettingsPanelBase::LanguageLabel() const {
+  return _languageButton->GetComponentInChildren<engine::Text>();
+}
 
 void SettingsPanelBase::OnLanguageButtonClicked() {
   engine::Localization& localization = engine::Localization::Get();

@@ -18,11 +18,11 @@ class Sprite;
 namespace Game {
 
 struct PerkConfig {
-  int id = 0;                // kept with the record; no code reads it
-  std::string name;          // translation term of the title
-  std::string description;   // translation term of the description
+  int id = 0;               // kept with the record; no code reads it
+  std::string name;         // translation term of the title
+  std::string description;  // translation term of the description
   PerkEffectType effectType = PerkEffectType::ATK;
-  float value = 0;           // the amount (see PerkEffectType); owned perks of one type add up
+  float value = 0;  // the amount (see PerkEffectType); owned perks of one type add up
   engine::Ref<engine::Sprite> icon;
 
   static void Describe(engine::Fields<PerkConfig> f);

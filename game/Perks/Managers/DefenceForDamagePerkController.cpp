@@ -20,7 +20,9 @@ engine::Subscription DefenceForDamagePerkController::JoinHero(Health& health) {
   return health.DamageReceived.Subscribe(this, &DefenceForDamagePerkController::OnDamageReceived);
 }
 
-void DefenceForDamagePerkController::UpgradeRun(int amount) { PlayerStatsManager::instance->UpgradeDefence(false, amount); }
+void DefenceForDamagePerkController::UpgradeRun(int amount) {
+  PlayerStatsManager::instance->UpgradeDefence(false, amount);
+}
 
 void DefenceForDamagePerkController::OnDamageReceived(int amount) {
   if (amount <= 0 || GameModeManager::instance->currentGameMode() != GameMode::Combat) return;

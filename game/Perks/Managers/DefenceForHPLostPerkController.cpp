@@ -20,7 +20,9 @@ engine::Subscription DefenceForHPLostPerkController::JoinHero(Health& health) {
   return health.DamageReceived.Subscribe(this, &DefenceForHPLostPerkController::OnDamageReceived);
 }
 
-void DefenceForHPLostPerkController::UpgradeRun(int amount) { PlayerStatsManager::instance->UpgradeDefence(false, amount); }
+void DefenceForHPLostPerkController::UpgradeRun(int amount) {
+  PlayerStatsManager::instance->UpgradeDefence(false, amount);
+}
 
 void DefenceForHPLostPerkController::OnDamageReceived(int amount) {
   if (amount <= 0) return;
@@ -29,7 +31,8 @@ void DefenceForHPLostPerkController::OnDamageReceived(int amount) {
   const float ratio = static_cast<float>(health->currentHealth()) / static_cast<float>(health->maxHealth());
   const float sum = PerkManager::instance->GetOwnedPerksBonusSum(PerkEffectType::DEF_FOR_LOST_HP);
   const float lost = (1.0f - ratio) / 10.0f;
-  const int n = engine::RoundToInt(lost * (sum * static_cast<float>(PlayerStatsManager::instance->GetPermanentDefence())));
+  const int n =
+      engine::RoundToInt(lost * (sum * static_cast<float>(PlayerStatsManager::instance->GetPermanentDefence())));
   if (n <= 0 || n == _bonusApplied) return;
   RemoveBonus();
   Apply(n);

@@ -9,7 +9,8 @@ ENGINE_REGISTER(Game::HealAfterNoAttackPerkController);
 namespace Game {
 
 void HealAfterNoAttackPerkController::Awake() {
-  ListenWhileEnabled(PlayerDefenceManager::PlayerDefenceStarted, &HealAfterNoAttackPerkController::OnPlayerDefenceStarted);
+  ListenWhileEnabled(PlayerDefenceManager::PlayerDefenceStarted,
+                     &HealAfterNoAttackPerkController::OnPlayerDefenceStarted);
 }
 
 void HealAfterNoAttackPerkController::OnPlayerDefenceStarted(int) { HealHeroByPerk(PerkEffectType::HP_NO_ATTACK); }

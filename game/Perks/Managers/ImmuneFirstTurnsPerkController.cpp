@@ -21,7 +21,8 @@ void ImmuneFirstTurnsPerkController::Awake() {
 
 void ImmuneFirstTurnsPerkController::OnGameModeChanged(GameMode mode) {
   if (mode == GameMode::Combat) {
-    _immunityTurnsRemaining = engine::RoundToInt(PerkManager::instance->GetOwnedPerksBonusSum(PerkEffectType::IMMUNE_TURN));
+    _immunityTurnsRemaining =
+        engine::RoundToInt(PerkManager::instance->GetOwnedPerksBonusSum(PerkEffectType::IMMUNE_TURN));
   }
 }
 

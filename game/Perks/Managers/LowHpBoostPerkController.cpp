@@ -23,8 +23,8 @@ void LowHpBoostPerkController::UpgradeRun(int amount) { PlayerStatsManager::inst
 void LowHpBoostPerkController::OnHealthChanged(int current) {
   const Health* health = HeroHealth();
   if (!health) return;
-  const bool low = health->maxHealth() > 0 &&
-                   static_cast<float>(current) / static_cast<float>(health->maxHealth()) < lowHPThreshold;
+  const bool low =
+      health->maxHealth() > 0 && static_cast<float>(current) / static_cast<float>(health->maxHealth()) < lowHPThreshold;
   if (low && !_buffed) {
     const float sum = PerkManager::instance->GetOwnedPerksBonusSum(PerkEffectType::ATK_LOW_HP_BOOST);
     Apply(engine::RoundToInt(sum * static_cast<float>(PlayerStatsManager::instance->GetPermanentDamage())));

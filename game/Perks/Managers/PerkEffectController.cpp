@@ -9,9 +9,7 @@ ENGINE_REGISTER(Game::PerkEffectController);
 
 namespace Game {
 
-void PerkEffectController::OnAwake() {
-  ListenWhileEnabled(PerkManager::PerkAdded, &PerkEffectController::OnPerkAdded);
-}
+void PerkEffectController::OnAwake() { ListenWhileEnabled(PerkManager::PerkAdded, &PerkEffectController::OnPerkAdded); }
 
 void PerkEffectController::OnPerkAdded(const PerkConfig& config) {
   if (config.effectType == PerkEffectType::ATK) {

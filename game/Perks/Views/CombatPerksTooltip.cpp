@@ -7,6 +7,8 @@ ENGINE_REGISTER(Game::CombatPerksTooltip);
 
 namespace Game {
 
-void CombatPerksTooltip::Describe(engine::Fields<CombatPerksTooltip> f) { f.Add("description", &CombatPerksTooltip::description); }
+void CombatPerksTooltip::Describe(engine::Fields<CombatPerksTooltip> f) {
+  f.Add("description", &CombatPerksTooltip::description);
+}
 
 }  // namespace Game

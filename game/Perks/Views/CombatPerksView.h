@@ -48,7 +48,7 @@ class CombatPerksView : public engine::Behaviour {
   void AddIcon(const PerkConfig& perk);
 
   std::vector<engine::Ref<CombatPerkButton>> _buttons;
-  std::vector<engine::Subscription> _iconClicks;  // one per icon of _buttons
+  std::vector<engine::Subscription> _iconClicks;     // one per icon of _buttons
   std::vector<engine::Subscription> _subscriptions;  // left when this behaviour goes
 };
 

@@ -9,7 +9,9 @@ ENGINE_REGISTER(Game::PerkPickingPanel);
 
 namespace Game {
 
-void PerkPickingPanel::Describe(engine::Fields<PerkPickingPanel> f) { f.Add("_perkButtons", &PerkPickingPanel::_perkButtons); }
+void PerkPickingPanel::Describe(engine::Fields<PerkPickingPanel> f) {
+  f.Add("_perkButtons", &PerkPickingPanel::_perkButtons);
+}
 
 int PerkPickingPanel::ShowPerks() {
   const auto offer = PerkManager::instance->GetRandomPerks();

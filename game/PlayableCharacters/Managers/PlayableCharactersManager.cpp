@@ -23,9 +23,10 @@ void PlayableCharactersManager::OnAwake() {
   }
   int id = DataManager::GetInt(SaveKeys::playableCharacterID, 0);
   if (id < 0 || id >= static_cast<int>(all.size())) {
-    engine::Log::Warning("PlayableCharactersManager: saved hero index {} is outside the roster '{}' of {} heroes; "
-                         "selecting the first hero",
-                         id, config->name(), all.size());
+    engine::Log::Warning(
+        "PlayableCharactersManager: saved hero index {} is outside the roster '{}' of {} heroes; "
+        "selecting the first hero",
+        id, config->name(), all.size());
     id = 0;
   }
   SetCurrentCharacter(all[static_cast<size_t>(id)]);
@@ -39,9 +40,10 @@ int PlayableCharactersManager::CurrentCharacterID() const {
 void PlayableCharactersManager::SetCurrentCharacter(const PlayableCharacter& character) {
   const int index = config->IndexOf(character);
   if (index < 0) {
-    engine::Log::Error("PlayableCharactersManager.SetCurrentCharacter: hero '{}' is not in the roster '{}'; "
-                       "the selection is unchanged",
-                       character.name, config->name());
+    engine::Log::Error(
+        "PlayableCharactersManager.SetCurrentCharacter: hero '{}' is not in the roster '{}'; "
+        "the selection is unchanged",
+        character.name, config->name());
     return;
   }
   _currentCharacter = &character;
@@ -52,9 +54,10 @@ void PlayableCharactersManager::SetCurrentCharacter(const PlayableCharacter& cha
 void PlayableCharactersManager::SetCurrentCharacter(int id) {
   const auto& all = config->allCharacters;
   if (id < 0 || id >= static_cast<int>(all.size())) {
-    engine::Log::Error("PlayableCharactersManager.SetCurrentCharacter: hero index {} is outside the roster '{}' of {} "
-                       "heroes; the selection is unchanged",
-                       id, config->name(), all.size());
+    engine::Log::Error(
+        "PlayableCharactersManager.SetCurrentCharacter: hero index {} is outside the roster '{}' of {} "
+        "heroes; the selection is unchanged",
+        id, config->name(), all.size());
     return;
   }
   SetCurrentCharacter(all[static_cast<size_t>(id)]);

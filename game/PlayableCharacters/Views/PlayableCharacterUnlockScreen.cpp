@@ -60,8 +60,10 @@ void PlayableCharacterUnlockScreen::Claim() {
   PlayableCharactersManager::instance->SetCurrentCharacter(hero);
   DataManager::SetBool(UnlockedKey(hero), true);
   _unlockedCharacters.erase(_unlockedCharacters.begin());
-  if (_unlockedCharacters.empty()) MirovanExtensionMethods::SetActive(*_canvasGroup, false);
-  else ShowFirst();
+  if (_unlockedCharacters.empty())
+    MirovanExtensionMethods::SetActive(*_canvasGroup, false);
+  else
+    ShowFirst();
 }
 
 }  // namespace Game

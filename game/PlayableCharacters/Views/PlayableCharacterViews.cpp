@@ -16,7 +16,9 @@ ENGINE_REGISTER(Game::PlayableCharacterPreview);
 
 namespace Game {
 
-void SelectedCharacterView::Awake() { ListenWhileEnabled(PlayableCharactersManager::PlayableCharacterChanged, &SelectedCharacterView::Apply); }
+void SelectedCharacterView::Awake() {
+  ListenWhileEnabled(PlayableCharactersManager::PlayableCharacterChanged, &SelectedCharacterView::Apply);
+}
 
 void SelectedCharacterView::OnEnable() {
   if (PlayableCharactersManager::instance) {

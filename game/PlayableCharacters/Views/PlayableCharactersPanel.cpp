@@ -66,8 +66,8 @@ void PlayableCharactersPanel::Start() {
     _subscriptions.push_back(pick.button->onClick.Subscribe([this, id] { OnButonClicked(id); }, this));
   }
   Refresh();
-  _subscriptions.push_back(
-      PlayableCharactersManager::PlayableCharacterChanged.Subscribe(this, &PlayableCharactersPanel::OnCharacterChanged));
+  _subscriptions.push_back(PlayableCharactersManager::PlayableCharacterChanged.Subscribe(
+      this, &PlayableCharactersPanel::OnCharacterChanged));
   _initialized = true;
 }
 

@@ -36,7 +36,8 @@ void PlayerStatsManager::OnAwake() {
   _defenceRunBonus = LoadBonus(SaveKeys::statsDefenceRun);
   _defencePermanentBonus = LoadBonus(SaveKeys::statsDefencePermanent);
   SetStatus(Status::Ready);
-  _subscriptions.push_back(PlayableCharactersManager::PlayableCharacterChanged.Subscribe(this, &PlayerStatsManager::OnPlayableCharacterChanged));
+  _subscriptions.push_back(PlayableCharactersManager::PlayableCharacterChanged.Subscribe(
+      this, &PlayerStatsManager::OnPlayableCharacterChanged));
 }
 
 const PlayableCharacter& PlayerStatsManager::Hero() const {
@@ -45,7 +46,9 @@ const PlayableCharacter& PlayerStatsManager::Hero() const {
   return *hero;
 }
 
-int PlayerStatsManager::GetMaxHealth() const { return Sum(Hero().maxHealth, _maxHealthPermanentBonus, _maxHealthRunBonus); }
+int PlayerStatsManager::GetMaxHealth() const {
+  return Sum(Hero().maxHealth, _maxHealthPermanentBonus, _maxHealthRunBonus);
+}
 int PlayerStatsManager::GetDamage() const { return Sum(Hero().damage, _damagePermanentBonus, _damageRunBonus); }
 int PlayerStatsManager::GetDefence() const { return Sum(Hero().defence, _defencePermanentBonus, _defenceRunBonus); }
 int PlayerStatsManager::GetPermanentHealth() const { return Sum(Hero().maxHealth, _maxHealthPermanentBonus); }

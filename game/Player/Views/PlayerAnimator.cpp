@@ -92,8 +92,10 @@ void PlayerAnimator::OnMeleeHit() {
 
 void PlayerAnimator::OnGameModeChanged(GameMode mode) {
   if (!_animator) FindAnimator();
-  if (mode == GameMode::Combat) Run();
-  else Walk();
+  if (mode == GameMode::Combat)
+    Run();
+  else
+    Walk();
   StopIfBlocked();
 }
 

@@ -11,12 +11,11 @@ ENGINE_REGISTER(Game::PlayerSkinChanger);
 
 namespace Game {
 
-void PlayerSkinChanger::Describe(engine::Fields<PlayerSkinChanger> f) {
-  f.Add("_parent", &PlayerSkinChanger::_parent);
-}
+void PlayerSkinChanger::Describe(engine::Fields<PlayerSkinChanger> f) { f.Add("_parent", &PlayerSkinChanger::_parent); }
 
 void PlayerSkinChanger::Awake() {
-  ListenWhileEnabled(PlayableCharactersManager::PlayableCharacterChanged, &PlayerSkinChanger::OnPlayableCharacterChanged);
+  ListenWhileEnabled(PlayableCharactersManager::PlayableCharacterChanged,
+                     &PlayerSkinChanger::OnPlayableCharacterChanged);
 }
 
 void PlayerSkinChanger::OnEnable() {

@@ -8,7 +8,8 @@ ENGINE_REGISTER(Game::PlayerStatDefenceLabel);
 namespace Game {
 
 void PlayerStatDefenceLabel::Awake() {
-  _subscriptions.push_back(PlayerStatsManager::DefenceUpdated.Subscribe(this, &PlayerStatDefenceLabel::OnDefenceUpdated));
+  _subscriptions.push_back(
+      PlayerStatsManager::DefenceUpdated.Subscribe(this, &PlayerStatDefenceLabel::OnDefenceUpdated));
   if (PlayerStatsManager::instance) Show(PlayerStatsManager::instance->GetDefence());
 }
 

@@ -64,8 +64,8 @@ void PlayerStatHealthBar::UpdateView(bool animate) {
   if (!animate) {
     slider->SetFillAmount(fill);
   } else {
-    _fillTween = engine::Tween::Float(slider->fillAmount(), fill, _fillSpeed,
-                                      [slider](float f) { slider->SetFillAmount(f); }, slider)
+    _fillTween = engine::Tween::Float(
+                     slider->fillAmount(), fill, _fillSpeed, [slider](float f) { slider->SetFillAmount(f); }, slider)
                      .SetSpeedBased();
   }
   _text->text = std::to_string(c) + "/" + std::to_string(m);

@@ -57,9 +57,7 @@ void ScoreManager::Describe(engine::Fields<ScoreManager> f) {
   f.Add("_gemsConfig", &ScoreManager::_gemsConfig);
 }
 
-void ScoreManager::OnAwake() {
-  ListenWhileEnabled(TurnQueue::TurnStepChanged, &ScoreManager::OnTurnStepChanged);
-}
+void ScoreManager::OnAwake() { ListenWhileEnabled(TurnQueue::TurnStepChanged, &ScoreManager::OnTurnStepChanged); }
 
 void ScoreManager::SetPlayerScore(int score) {
   _playerScore = score;
@@ -111,7 +109,8 @@ engine::Routine ScoreManager::ScoreGems() {
     engine::Ref<GemTypeConfig> type = gem->gemType;
     const engine::Vector3 position = gem->transform()->position();
     if (type && type->destroyParticle) {  // a type without one was reported at load; no burst then
-      particles->spawned.emplace_back(ObjectPoolManager::instance->Spawn(*type->destroyParticle->gameObject(), position));
+      particles->spawned.emplace_back(
+          ObjectPoolManager::instance->Spawn(*type->destroyParticle->gameObject(), position));
     }
 
     if (BoardCell* cell = gem->parent()) cell->SetContent(nullptr);
@@ -164,7 +163,8 @@ void ScoreManager::Arrive(int index, int count, engine::Ref<GemTypeConfig> type,
     engine::TransformTween::Scale(hero.shield.get(), size * (1 - t), step);
   }
   if (type && type->chargeParticle && hero.figure) {  // a type without one was reported at load
-    engine::GameObject* charge = ObjectPoolManager::instance->Spawn(*type->chargeParticle->gameObject(), hero.figure->position() + kChargeRaise);
+    engine::GameObject* charge =
+        ObjectPoolManager::instance->Spawn(*type->chargeParticle->gameObject(), hero.figure->position() + kChargeRaise);
     if (particles->returned) {
       engine::Ref<engine::GameObject> late(charge);
       engine::Tween::DelayedCall(

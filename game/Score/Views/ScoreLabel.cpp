@@ -22,9 +22,7 @@ void ScoreLabel::Awake() {
   _text = GetComponent<engine::Text>();
 }
 
-void ScoreLabel::OnEnable() {
-  OnScoreChanged(0);
-}
+void ScoreLabel::OnEnable() { OnScoreChanged(0); }
 
 void ScoreLabel::OnScoreChanged(int score) {
   _text->text = std::to_string(score);

@@ -21,17 +21,11 @@ void SettingsConfig::Init() {
   SetHapticEnabled(DataManager::GetBool(SaveKeys::hapticEnabled, _hapticEnabled));
 }
 
-bool SettingsConfig::SoundEnabled() {
-  return _soundEnabled;
-}
+bool SettingsConfig::SoundEnabled() { return _soundEnabled; }
 
-bool SettingsConfig::MusicEnabled() {
-  return _musicEnabled;
-}
+bool SettingsConfig::MusicEnabled() { return _musicEnabled; }
 
-bool SettingsConfig::HapticEnabled() {
-  return _hapticEnabled;
-}
+bool SettingsConfig::HapticEnabled() { return _hapticEnabled; }
 
 void SettingsConfig::SetSoundEnabled(bool value) {
   _soundEnabled = value;

@@ -14,7 +14,8 @@ void EffectTurnsIcon::Awake() {
   _canvasGroup = GetComponent<engine::CanvasGroup>();
   MirovanExtensionMethods::SetActive(*_canvasGroup, false);
   _text = GetComponentInChildren<engine::Text>();
-  _subscriptions.push_back(PlayerAttackManager::AttackSequenceEnded.Subscribe(this, &EffectTurnsIcon::AttackSequenceEnded));
+  _subscriptions.push_back(
+      PlayerAttackManager::AttackSequenceEnded.Subscribe(this, &EffectTurnsIcon::AttackSequenceEnded));
   _subscriptions.push_back(TurnQueue::TurnStepChanged.Subscribe(this, &EffectTurnsIcon::TurnQueueOnTurnStepChanged));
   MirovanExtensionMethods::SetActive(*_canvasGroup, false);
 }

@@ -22,24 +22,15 @@ void PlayerInputBlockade::Awake() {
   ListenWhileEnabled(GameModeManager::GameModeChanged, &PlayerInputBlockade::OnGameModeChanged);
 }
 
-void PlayerInputBlockade::OnEnable() {
-  _canvasGroup = GetComponent<engine::CanvasGroup>();
-}
+void PlayerInputBlockade::OnEnable() { _canvasGroup = GetComponent<engine::CanvasGroup>(); }
 
 void PlayerInputBlockade::OnTurnStepChanged(TurnStep step) {
   switch (step) {
     case TurnStep::ScoreCalculation:
-    case TurnStep::GemsRefill:
-      return;
-    case TurnStep::PlayerInput:
-      FadeFrom(true, _showTime);
-      return;
-    case TurnStep::PlayerAttack:
-      FadeFrom(false, _hideTime);
-      return;
-    default:
-      MirovanExtensionMethods::SetActive(*_canvasGroup, true);
-      return;
+    case TurnStep::GemsRefill: return;
+    case TurnStep::PlayerInput: FadeFrom(true, _showTime); return;
+    case TurnStep::PlayerAttack: FadeFrom(false, _hideTime); return;
+    default: MirovanExtensionMethods::SetActive(*_canvasGroup, true); return;
   }
 }
 

@@ -30,9 +30,7 @@ void ClickTutorialStep::OnEnable() {
   }
 }
 
-void ClickTutorialStep::OnDisable() {
-  _fade.Kill();
-}
+void ClickTutorialStep::OnDisable() { _fade.Kill(); }
 
 void ClickTutorialStep::OnClick() {
   if (engine::Time::unscaledTime() >= _enableTimestamp + _clickDelay) Advance();

@@ -66,7 +66,8 @@ void FeatureUnlockedView::UnlockFeature() {
   if (MainPanel* menu = MenuManager::GetPanel<MainPanel>()) menu->OnCampaignButtonClicked();
   _targetButton->SwitchState(false);
   _unlockStep.Kill();
-  _unlockStep = engine::Tween::DelayedCall(_unlockEffectDelay, [this] { ShowUnlocked(); }, this)
+  _unlockStep = engine::Tween::DelayedCall(
+                    _unlockEffectDelay, [this] { ShowUnlocked(); }, this)
                     .SetUnscaled()
                     .SetName("FeatureUnlockStep");
 }

@@ -32,8 +32,10 @@ void VehicleAnimator::WalkAnimationStart() { Set(true, 1); }
 void VehicleAnimator::RunAnimationStart() { Set(true, kRunSpeed); }
 
 void VehicleAnimator::OnGameModeChanged(GameMode current) {
-  if (current == GameMode::Combat) RunAnimationStart();
-  else WalkAnimationStart();
+  if (current == GameMode::Combat)
+    RunAnimationStart();
+  else
+    WalkAnimationStart();
 }
 
 void VehicleAnimator::OnWaveMoveFinished(int, const EnemyList&) { StopMovementAnimation(); }

@@ -13,9 +13,7 @@ TEST_F(AudioTest, LoadReadsTheLengthOfAWavFile) {
 }
 
 TEST_F(AudioTest, OggClipOfUnknownLengthPlaysUntilStopped) {
-  {
-    std::ofstream(root_ / "sounds/theme.ogg", std::ios::binary) << "OggS and then some";
-  }
+  { std::ofstream(root_ / "sounds/theme.ogg", std::ios::binary) << "OggS and then some"; }
   engine::AudioClip theme;
   Prepare(theme, "Theme", "sounds/theme.ogg");
   auto* s = Source();
@@ -40,9 +38,7 @@ class AudioBadClip : public AudioTest, public ::testing::WithParamInterface<BadC
 
 TEST_P(AudioBadClip, LogsOnceAndPlaysNothing) {
   h.ExpectLog(engine::LogLevel::Error, GetParam().reason);
-  {
-    std::ofstream(root_ / "sounds/notes.txt") << "not a sound";
-  }
+  { std::ofstream(root_ / "sounds/notes.txt") << "not a sound"; }
   std::string path = GetParam().path;
   if (path.rfind("<root>", 0) == 0) path = root_.string() + path.substr(6);
   engine::AudioClip bad;

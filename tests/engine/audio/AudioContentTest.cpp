@@ -21,8 +21,8 @@ TEST_F(AudioTest, ClipAssetFromContentPlaysThroughASourceReadFromJson) {
 
   auto* s = Source();
   engine::ReadContext context("test.json");
-  auto fields = nlohmann::json::parse(
-      R"({"clip": "Ding", "loop": true, "volume": 0.25, "playOnAwake": true, "mute": true})");
+  auto fields =
+      nlohmann::json::parse(R"({"clip": "Ding", "loop": true, "volume": 0.25, "playOnAwake": true, "mute": true})");
   engine::FieldList::Of<engine::AudioSource>().Read(s, fields, context);
   EXPECT_EQ(context.errors(), 0) << h.LogText();
   EXPECT_EQ(s->clip.get(), clip);

@@ -27,8 +27,13 @@ inline void WriteWav(const fs::path& file, double seconds) {
   const std::uint32_t rate = 8000, byteRate = rate * 2;
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(seconds * rate) * 2;
   std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(char(v >> (8 * i) & 0xff)); };
-  auto u16 = [&](std::uint16_t v) { out.put(char(v & 0xff)); out.put(char(v >> 8)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(char(v >> (8 * i) & 0xff));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(char(v & 0xff));
+    out.put(char(v >> 8));
+  };
   out.write("RIFF", 4);
   u32(36 + dataBytes);
   out.write("WAVEfmt ", 8);

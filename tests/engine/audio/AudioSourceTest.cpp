@@ -106,8 +106,7 @@ TEST_P(AudioLoop, IsPlayingFollowsTheBackend) {
   EXPECT_EQ(s->isPlaying(), GetParam().playingAfterOneSecond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AudioLoop,
-                         ::testing::Values(LoopCase{true, true}, LoopCase{false, false}),
+INSTANTIATE_TEST_SUITE_P(Cases, AudioLoop, ::testing::Values(LoopCase{true, true}, LoopCase{false, false}),
                          [](const auto& test) { return test.param.loop ? "Looping" : "OneShot"; });
 
 struct SilenceCase {
@@ -132,16 +131,16 @@ TEST_P(AudioSilenced, SourceStopsEverythingItPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioSilenced,
-    ::testing::Values(
-        SilenceCase{"Deactivated", [](engine::AudioSource& s) { s.gameObject()->SetActive(false); }},
-        SilenceCase{"ParentDeactivated",
-                    [](engine::AudioSource& s) {
-                      auto* parent = engine::GameObject::Create("Parent");
-                      s.transform()->SetParent(parent->transform());
-                      parent->SetActive(false);
-                    }},
-        SilenceCase{"Disabled", [](engine::AudioSource& s) { s.SetEnabled(false); }},
-        SilenceCase{"Destroyed", [](engine::AudioSource& s) { engine::Object::Destroy(s.gameObject()); }}),
+    ::testing::Values(SilenceCase{"Deactivated", [](engine::AudioSource& s) { s.gameObject()->SetActive(false); }},
+                      SilenceCase{"ParentDeactivated",
+                                  [](engine::AudioSource& s) {
+                                    auto* parent = engine::GameObject::Create("Parent");
+                                    s.transform()->SetParent(parent->transform());
+                                    parent->SetActive(false);
+                                  }},
+                      SilenceCase{"Disabled", [](engine::AudioSource& s) { s.SetEnabled(false); }},
+                      SilenceCase{"Destroyed",
+                                  [](engine::AudioSource& s) { engine::Object::Destroy(s.gameObject()); }}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
@@ -204,21 +203,20 @@ TEST_P(AudioRefused, LogsOneWarningAndPlaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioRefused,
-    ::testing::Values(
-        RefusalCase{"PlayWithoutClip", [](engine::AudioSource& s, engine::AudioClip&) { s.Play(); }},
-        RefusalCase{"OneShotWithoutClip",
-                    [](engine::AudioSource& s, engine::AudioClip&) { s.PlayOneShot(nullptr); }},
-        RefusalCase{"PlayWhileDisabled",
-                    [](engine::AudioSource& s, engine::AudioClip& c) {
-                      s.clip = &c;
-                      s.SetEnabled(false);
-                      s.Play();
-                    }},
-        RefusalCase{"OneShotWhileInactive",
-                    [](engine::AudioSource& s, engine::AudioClip& c) {
-                      s.gameObject()->SetActive(false);
-                      s.PlayOneShot(&c);
-                    }}),
+    ::testing::Values(RefusalCase{"PlayWithoutClip", [](engine::AudioSource& s, engine::AudioClip&) { s.Play(); }},
+                      RefusalCase{"OneShotWithoutClip",
+                                  [](engine::AudioSource& s, engine::AudioClip&) { s.PlayOneShot(nullptr); }},
+                      RefusalCase{"PlayWhileDisabled",
+                                  [](engine::AudioSource& s, engine::AudioClip& c) {
+                                    s.clip = &c;
+                                    s.SetEnabled(false);
+                                    s.Play();
+                                  }},
+                      RefusalCase{"OneShotWhileInactive",
+                                  [](engine::AudioSource& s, engine::AudioClip& c) {
+                                    s.gameObject()->SetActive(false);
+                                    s.PlayOneShot(&c);
+                                  }}),
     [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -44,8 +44,10 @@ struct Fixture {
     return l;
   }
   void Join(Listener* l) {
-    if (subscribe) subscriptions.push_back(changed.Subscribe(l, &Listener::OnValue));
-    else changed.Join(l, &Listener::OnValue);
+    if (subscribe)
+      subscriptions.push_back(changed.Subscribe(l, &Listener::OnValue));
+    else
+      changed.Join(l, &Listener::OnValue);
   }
 };
 

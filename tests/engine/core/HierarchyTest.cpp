@@ -156,7 +156,8 @@ TEST(GameObject, ActiveInHierarchyFollowsEveryChangeOfADeepChain) {
       {"middle off", [&] { chain[2500]->SetActive(false); }},
       {"tail moved under a root", [&] { chain[3000]->transform()->SetParent(other->transform()); }},
       {"that root off", [&] { other->SetActive(false); }},
-      {"middle on, root on", [&] {
+      {"middle on, root on",
+       [&] {
          chain[2500]->SetActive(true);
          other->SetActive(true);
        }},

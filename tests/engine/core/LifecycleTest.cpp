@@ -84,9 +84,9 @@ std::vector<TraceCase> Cases() {
          trace.push_back("--frame 2");
          h.Step();
        },
-       {"--place", "a.Awake", "a.OnEnable", "--frame 1", "a.Start", "a.Update", "a.LateUpdate",
-        "--activate b", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "--frame 2", "b.Start", "c.Start",
-        "a.Update", "a.LateUpdate"}},
+       {"--place", "a.Awake", "a.OnEnable", "--frame 1", "a.Start", "a.Update", "a.LateUpdate", "--activate b",
+        "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "--frame 2", "b.Start", "c.Start", "a.Update",
+        "a.LateUpdate"}},
       {"InstantiateDuringUpdateStartsNextFrame",
        [](Harness& h) {
          auto* spawner = Make("spawner");
@@ -99,8 +99,8 @@ std::vector<TraceCase> Cases() {
          trace.push_back("--frame 3");
          h.Step();
        },
-       {"spawner.Awake", "spawner.OnEnable", "spawner.Start", "--frame 2", "made.Awake", "made.OnEnable",
-        "--frame 3", "made.Start", "made.Update", "made.LateUpdate"}},
+       {"spawner.Awake", "spawner.OnEnable", "spawner.Start", "--frame 2", "made.Awake", "made.OnEnable", "--frame 3",
+        "made.Start", "made.Update", "made.LateUpdate"}},
       {"DeactivateAndReactivate",
        [](Harness& h) {
          auto* parent = Make("parent");

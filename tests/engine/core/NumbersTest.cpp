@@ -77,15 +77,12 @@ TEST(NumbersTest, ApproximatelyIsRelative) {
   float tenTenths = 0.0f;  // 1.00000012 in float arithmetic
   for (int i = 0; i < 10; ++i) tenTenths += 0.1f;
   const Case cases[] = {
-      {tenTenths, 1.0f, true},
-      {1.0f, std::nextafter(1.0f, 2.0f), true},
-      {1e6f, 1e6f + 2.0f, false},     // two parts in a million
-      {1e9f, 1e9f + 64.0f, true},     // relative, not absolute
-      {0.0f, 1e-44f, true},           // a few smallest steps near zero
-      {0.0f, 1e-30f, false},
-      {1.0f, -1.0f, false},
-      {kInf, kInf, true},
-      {kInf, 1e38f, false},
+      {tenTenths, 1.0f, true},    {1.0f, std::nextafter(1.0f, 2.0f), true},
+      {1e6f, 1e6f + 2.0f, false},  // two parts in a million
+      {1e9f, 1e9f + 64.0f, true},  // relative, not absolute
+      {0.0f, 1e-44f, true},        // a few smallest steps near zero
+      {0.0f, 1e-30f, false},      {1.0f, -1.0f, false},
+      {kInf, kInf, true},         {kInf, 1e38f, false},
       {kNaN, kNaN, false},
   };
   for (const auto& c : cases) {

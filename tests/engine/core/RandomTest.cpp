@@ -71,8 +71,8 @@ TEST(RandomTest, FloatMappingReachesBothEndsExactly) {
   struct Case {
     float a, b;
   };
-  const Case cases[] = {{0.0f, 1.0f}, {-3.0f, 5.0f}, {5.0f, -3.0f}, {-FLT_MAX, FLT_MAX},
-                        {1e7f, 0.1f}, {0.3f, std::nextafter(0.3f, 1.0f)}};
+  const Case cases[] = {{0.0f, 1.0f},        {-3.0f, 5.0f}, {5.0f, -3.0f},
+                        {-FLT_MAX, FLT_MAX}, {1e7f, 0.1f},  {0.3f, std::nextafter(0.3f, 1.0f)}};
   Random::Seed(3);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "Range(" << c.a << ", " << c.b << ")");

@@ -160,8 +160,8 @@ TEST(ListenWhileEnabled, JoinedWhileEnabledLeftOnDisableAndDestroy) {
   engine::Object::Destroy(o);
   h.Step();  // its OnDisable raises, but a destroyed listener is skipped
   shout.Raise("destroyed");
-  EXPECT_EQ(heard, (std::vector<std::string>{"enable", "on", "other on", "disable", "enable", "other again",
-                                             "disable", "enable", "disable", "enable", "last"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"enable", "on", "other on", "disable", "enable", "other again", "disable",
+                                             "enable", "disable", "enable", "last"}));
   EXPECT_TRUE(shout.empty());
 }
 

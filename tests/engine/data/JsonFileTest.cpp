@@ -44,15 +44,18 @@ TEST_P(JsonErrors, FailWithOneLocatedError) {
 }
 
 const BadText kBadTexts[] = {
-    {"Syntax", "{\n  \"a\": [1, 2,]\n}", "/a/2: invalid JSON at line 2, column 14: syntax error while parsing value - "
-                                          "unexpected ']'; expected '[', '{', or a literal"},
-    {"HugeNumber", "{\"hp\": {\"max\": 1e400}}", "/hp/max: invalid JSON at line 1, column 20: number overflow parsing '1e400'"},
+    {"Syntax", "{\n  \"a\": [1, 2,]\n}",
+     "/a/2: invalid JSON at line 2, column 14: syntax error while parsing value - "
+     "unexpected ']'; expected '[', '{', or a literal"},
+    {"HugeNumber", "{\"hp\": {\"max\": 1e400}}",
+     "/hp/max: invalid JSON at line 1, column 20: number overflow parsing '1e400'"},
     {"HugeNegative", "[0, -1e999]", "/1: invalid JSON at line 1, column 10: number overflow parsing '-1e999'"},
     {"DeepArrays", Nested(50000, "[", "", "]"),
      "/0/0" + Nested(engine::kMaxJsonDepth - 2, "/0", "", "") +
          ": invalid JSON at line 1, column 257: nesting deeper than 256 arrays and objects"},
-    {"Truncated", "{\"a\": {\"b\": ", "/a/b: invalid JSON at line 1, column 12: syntax error while parsing value - "
-                                     "unexpected end of input; expected '[', '{', or a literal"},
+    {"Truncated", "{\"a\": {\"b\": ",
+     "/a/b: invalid JSON at line 1, column 12: syntax error while parsing value - "
+     "unexpected end of input; expected '[', '{', or a literal"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonErrors, ::testing::ValuesIn(kBadTexts),
@@ -64,7 +67,8 @@ TEST(JsonFile, DuplicateKeysWarnWithThePathAndTheLastOneWins) {
   h.ExpectLog(engine::LogLevel::Warning, "t.json: /list/1/x~0~1: duplicate key 'x~/'");
   h.ExpectLog(engine::LogLevel::Warning, "t.json: /list: duplicate key 'list'");
   Json out;
-  ASSERT_TRUE(engine::ParseJson(R"({"list": [{}, {"hp": 1, "x~/": 0, "hp": 2, "x~/": 3}], "list": [4]})", "t.json", out));
+  ASSERT_TRUE(
+      engine::ParseJson(R"({"list": [{}, {"hp": 1, "x~/": 0, "hp": 2, "x~/": 3}], "list": [4]})", "t.json", out));
   EXPECT_EQ(out, Json::parse(R"({"list": [4]})"));
   ASSERT_EQ(h.CountLog(LogLevel::Warning), 3) << h.LogText();
   EXPECT_EQ(h.log()[0].text, "t.json: /list/1/hp: duplicate key 'hp' (the last one wins)");

@@ -29,8 +29,10 @@ const ErrorCase kCases[] = {
     {"templates/UnknownComponentType.json", "/components/1/type: ", "unknown component type 'Jetpack'"},
     {"templates/UnknownField.json", "/components/0/fields/maxHealt: ", "unknown field 'maxHealt' of Health"},
     {"templates/WrongType.json", "/components/0/fields/maxHealth: ", "expected an integer, got string \"ten\""},
-    {"templates/WrongEnumName.json", "/components/0/fields/element: ", "unknown name 'Lava' (allowed: Fire, Water, Earth)"},
-    {"templates/NestedWrongType.json", "/children/0/components/1/fields/stats/armor: ", "expected an integer, got number 2.5"},
+    {"templates/WrongEnumName.json",
+     "/components/0/fields/element: ", "unknown name 'Lava' (allowed: Fire, Water, Earth)"},
+    {"templates/NestedWrongType.json",
+     "/children/0/components/1/fields/stats/armor: ", "expected an integer, got number 2.5"},
     {"templates/UnknownObjectKey.json", "/postion: ", "unknown key 'postion'"},
     {"templates/DanglingObjectRef.json", "/components/0/fields/inner: ", "unknown object id 'ghost'"},
     {"templates/DanglingTemplateRef.json", "/components/0/fields/outer: ", "unknown template 'Nowhere'"},
@@ -82,9 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadErrorTable, ::testing::ValuesIn(kCases), [](
   return name.substr(0, name.find('.'));
 });
 
-TEST_F(LoadErrors, NothingElseIsReported) {
-  EXPECT_EQ(h.errors(), static_cast<int>(std::size(kCases))) << h.LogText();
-}
+TEST_F(LoadErrors, NothingElseIsReported) { EXPECT_EQ(h.errors(), static_cast<int>(std::size(kCases))) << h.LogText(); }
 
 TEST_F(LoadErrors, LoadingCarriesOnWithWhatItCan) {
   GameObject* unknownField = Template("UnknownField");

@@ -40,7 +40,7 @@ TEST(Haptics, RecordsEveryPresetAndForwardsToTheBackend) {
   haptics.Play(HapticPreset::Success);
 
   EXPECT_EQ(haptics.played(), (std::vector<HapticPreset>{HapticPreset::Selection, HapticPreset::LightImpact,
-                                                        HapticPreset::Failure, HapticPreset::Success}));
+                                                         HapticPreset::Failure, HapticPreset::Success}));
   EXPECT_EQ(felt, (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::Success}));
   EXPECT_EQ(h.errors("rumble device lost"), 1) << h.LogText();
 
@@ -60,12 +60,15 @@ struct PresetHolder {
 TEST(HapticPreset, ReadAndWrittenByName) {
   Harness h;
   h.ExpectLog(engine::LogLevel::Error, "HapticsConfig.json: /preset: unknown name");
-  const std::vector<std::pair<HapticPreset, const char*>> names = {
-      {HapticPreset::LightImpact, "LightImpact"}, {HapticPreset::MediumImpact, "MediumImpact"},
-      {HapticPreset::HeavyImpact, "HeavyImpact"}, {HapticPreset::Selection, "Selection"},
-      {HapticPreset::Success, "Success"},         {HapticPreset::Warning, "Warning"},
-      {HapticPreset::Failure, "Failure"},         {HapticPreset::Soft, "Soft"},
-      {HapticPreset::Rigid, "Rigid"}};
+  const std::vector<std::pair<HapticPreset, const char*>> names = {{HapticPreset::LightImpact, "LightImpact"},
+                                                                   {HapticPreset::MediumImpact, "MediumImpact"},
+                                                                   {HapticPreset::HeavyImpact, "HeavyImpact"},
+                                                                   {HapticPreset::Selection, "Selection"},
+                                                                   {HapticPreset::Success, "Success"},
+                                                                   {HapticPreset::Warning, "Warning"},
+                                                                   {HapticPreset::Failure, "Failure"},
+                                                                   {HapticPreset::Soft, "Soft"},
+                                                                   {HapticPreset::Rigid, "Rigid"}};
   const engine::FieldList& fields = engine::FieldList::Of<PresetHolder>();
   for (auto& [preset, name] : names) {
     PresetHolder holder;

@@ -33,21 +33,17 @@ TEST_P(FormatPatternCases, FillsWhatItCanAndShowsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatPatternCases,
-    ::testing::Values(PatternCase{"{0} days", {"3"}, "3 days", false},
-                      PatternCase{"{0} ngày", {"3"}, "3 ngày", false},
+    ::testing::Values(PatternCase{"{0} days", {"3"}, "3 days", false}, PatternCase{"{0} ngày", {"3"}, "3 ngày", false},
                       PatternCase{"{1} of {0}, {1}!", {"2", "x"}, "x of 2, x!", false},
-                      PatternCase{"no placeholders", {"1"}, "no placeholders", false},
-                      PatternCase{"", {}, "", false},
+                      PatternCase{"no placeholders", {"1"}, "no placeholders", false}, PatternCase{"", {}, "", false},
                       PatternCase{"{{0}} is {0}", {"7"}, "{0} is 7", false},
                       PatternCase{"{00}{10}", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, "ak", false},
                       PatternCase{"{0} of {5}", {"3"}, "3 of {5}", true},
                       PatternCase{"{0} without args", {}, "{0} without args", true},
                       PatternCase{"{x} {0}", {"3"}, "{x} 3", true},
                       PatternCase{"{0:N2}|{ 0}|{}", {"3"}, "{0:N2}|{ 0}|{}", true},
-                      PatternCase{"open {0", {"3"}, "open {0", true},
-                      PatternCase{"{a{0}", {"3"}, "{a3", true},
-                      PatternCase{"close 0} {0}", {"3"}, "close 0} 3", true},
-                      PatternCase{"{0}}", {"3"}, "3}", true},
+                      PatternCase{"open {0", {"3"}, "open {0", true}, PatternCase{"{a{0}", {"3"}, "{a3", true},
+                      PatternCase{"close 0} {0}", {"3"}, "close 0} 3", true}, PatternCase{"{0}}", {"3"}, "3}", true},
                       PatternCase{"{99999999999}", {"3"}, "{99999999999}", true},
                       PatternCase{"{-1}", {"3"}, "{-1}", true}));
 

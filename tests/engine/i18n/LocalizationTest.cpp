@@ -18,8 +18,8 @@
 
 namespace {
 
-using engine::LogLevel;
 using engine::Localization;
+using engine::LogLevel;
 using engine::PreferenceStore;
 using engine::testing::Harness;
 

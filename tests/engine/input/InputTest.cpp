@@ -52,30 +52,131 @@ TEST_P(PrimaryPointer, FlagsPositionAndTouchesPerFrame) {
 
 const Script kScripts[] = {
     {"MouseClickOverFrames",
-     {{[] { Input::InjectPointerMove({5, 5}); }, false, false, false, {5, 5}, 0, -1},
-      {[] { Input::InjectPointerDown({10, 20}); }, true, true, false, {10, 20}, 0, -1},
+     {{[] {
+         Input::InjectPointerMove({5, 5});
+       },
+       false,
+       false,
+       false,
+       {5, 5},
+       0,
+       -1},
+      {[] {
+         Input::InjectPointerDown({10, 20});
+       },
+       true,
+       true,
+       false,
+       {10, 20},
+       0,
+       -1},
       {nullptr, true, false, false, {10, 20}, 0, -1},
-      {[] { Input::InjectPointerMove({30, 40}); }, true, false, false, {30, 40}, 0, -1},
-      {[] { Input::InjectPointerUp({35, 45}); }, false, false, true, {35, 45}, 0, -1},
+      {[] {
+         Input::InjectPointerMove({30, 40});
+       },
+       true,
+       false,
+       false,
+       {30, 40},
+       0,
+       -1},
+      {[] {
+         Input::InjectPointerUp({35, 45});
+       },
+       false,
+       false,
+       true,
+       {35, 45},
+       0,
+       -1},
       {nullptr, false, false, false, {35, 45}, 0, -1}}},
     {"PressAndReleaseInOneFrame",
      {{[] {
-        Input::InjectPointerDown({1, 2});
-        Input::InjectPointerUp({3, 4});
-      },
-       false, true, true, {3, 4}, 0, -1},
+         Input::InjectPointerDown({1, 2});
+         Input::InjectPointerUp({3, 4});
+       },
+       false,
+       true,
+       true,
+       {3, 4},
+       0,
+       -1},
       {nullptr, false, false, false, {3, 4}, 0, -1}}},
     {"SecondFingerNeitherPressesNorReleases",
-     {{[] { Input::InjectTouchDown(7, {100, 100}); }, true, true, false, {100, 100}, 1, 7},
-      {[] { Input::InjectTouchDown(3, {200, 200}); }, true, false, false, {100, 100}, 2, 7},
-      {[] { Input::InjectTouchMove(3, {210, 210}); }, true, false, false, {100, 100}, 2, 7},
+     {{[] {
+         Input::InjectTouchDown(7, {100, 100});
+       },
+       true,
+       true,
+       false,
+       {100, 100},
+       1,
+       7},
+      {[] {
+         Input::InjectTouchDown(3, {200, 200});
+       },
+       true,
+       false,
+       false,
+       {100, 100},
+       2,
+       7},
+      {[] {
+         Input::InjectTouchMove(3, {210, 210});
+       },
+       true,
+       false,
+       false,
+       {100, 100},
+       2,
+       7},
       // The first finger lifts: the other one becomes the first touch and the primary pointer.
-      {[] { Input::InjectTouchUp(7, {110, 110}); }, true, false, false, {210, 210}, 1, 3},
-      {[] { Input::InjectTouchUp(3, {220, 220}); }, false, false, true, {220, 220}, 0, -1}}},
+      {[] {
+         Input::InjectTouchUp(7, {110, 110});
+       },
+       true,
+       false,
+       false,
+       {210, 210},
+       1,
+       3},
+      {[] {
+         Input::InjectTouchUp(3, {220, 220});
+       },
+       false,
+       false,
+       true,
+       {220, 220},
+       0,
+       -1}}},
     {"TouchWinsOverTheMouseWhileDown",
-     {{[] { Input::InjectPointerMove({1, 1}); }, false, false, false, {1, 1}, 0, -1},
-      {[] { Input::InjectTouchDown(0, {50, 60}); }, true, true, false, {50, 60}, 1, 0},
-      {[] { Input::InjectPointerMove({2, 2}); }, true, false, false, {50, 60}, 1, 0}}},
+     {{[] {
+         Input::InjectPointerMove({1, 1});
+       },
+       false,
+       false,
+       false,
+       {1, 1},
+       0,
+       -1},
+      {[] {
+         Input::InjectTouchDown(0, {50, 60});
+       },
+       true,
+       true,
+       false,
+       {50, 60},
+       1,
+       0},
+      {[] {
+         Input::InjectPointerMove({2, 2});
+       },
+       true,
+       false,
+       false,
+       {50, 60},
+       1,
+       0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, PrimaryPointer, ::testing::ValuesIn(kScripts),

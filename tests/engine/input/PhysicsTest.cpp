@@ -58,9 +58,9 @@ class RaycastBoard : public ::testing::Test {
 };
 
 struct Cast {
-  Vector2 at;          // the ray starts at (x, y, -10) and looks along +z
+  Vector2 at;  // the ray starts at (x, y, -10) and looks along +z
   float maxDistance;
-  const char* hit;     // "" for none
+  const char* hit;  // "" for none
   float distance;
 };
 
@@ -68,15 +68,15 @@ TEST_F(RaycastBoard, PicksTheNearestColliderUnderTheRay) {
   const Cast cases[] = {
       {{0, 0}, 100, "near", 9},
       {{0.9f, 0}, 100, "near", 9},
-      {{0, 0}, 8.5f, "", 0},       // the nearest is beyond the limit
+      {{0, 0}, 8.5f, "", 0},            // the nearest is beyond the limit
       {{10, 1.3f}, 100, "turned", 10},  // inside the turned box's diamond
-      {{10.9f, 0.9f}, 100, "", 0},  // inside the unturned square, outside the diamond
-      {{21.9f, 0}, 100, "big", 10},  // radius 0.5 scaled by 4
+      {{10.9f, 0.9f}, 100, "", 0},      // inside the unturned square, outside the diamond
+      {{21.9f, 0}, 100, "big", 10},     // radius 0.5 scaled by 4
       {{30, 3.4f}, 100, "offset", 10},
       {{30, 0}, 100, "", 0},
-      {{40, 0}, 100, "", 0},  // disabled
-      {{50, 0}, 100, "", 0},  // inactive
-      {{60, 0}, 100, "", 0},  // scaled to zero width
+      {{40, 0}, 100, "", 0},        // disabled
+      {{50, 0}, 100, "", 0},        // inactive
+      {{60, 0}, 100, "", 0},        // scaled to zero width
       {{72, 0}, 100, "child", 15},  // the child lies in its parent's plane (z 5)
       {{5, 5}, 100, "", 0},
   };

@@ -81,7 +81,8 @@ TEST_F(PreferenceStoreFaults, AnUnusableEnvironmentLeavesTheSaveUntouchedAndRuns
          f.refuseOpen = {"prefs.db-shm"};
        },
        true},
-      {"-wal is a folder", [](prefstest::Faults&, const fs::path& file) { fs::create_directory(file.string() + "-wal"); }, true},
+      {"-wal is a folder",
+       [](prefstest::Faults&, const fs::path& file) { fs::create_directory(file.string() + "-wal"); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +211,8 @@ TEST_F(PreferenceStoreFaults, ACorruptPageGivesUpOnlyItsRows) {
   EXPECT_GT(kept, kRows * 3 / 4) << "most rows are salvaged";
   EXPECT_LT(kept, kRows);
   ASSERT_EQ(h.CountLog(LogLevel::Warning, "moved it to"), 1) << h.LogText();
-  EXPECT_NE(h.LogText().find("with the " + std::to_string(kept) + " value(s) that could still be read"), std::string::npos)
+  EXPECT_NE(h.LogText().find("with the " + std::to_string(kept) + " value(s) that could still be read"),
+            std::string::npos)
       << h.LogText();
   EXPECT_TRUE(store->valuesKept());
   store.reset();

@@ -8,7 +8,6 @@
 
 #include <climits>
 #include <cmath>
-#include <stdexcept>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,8 @@ class PreferenceStoreFileTest : public testing::Test {
     std::vector<fs::path> found;
     for (auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) found.push_back(entry.path());
+      if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
+        found.push_back(entry.path());
     }
     return found;
   }
@@ -116,18 +117,37 @@ TEST_F(PreferenceStoreFileTest, ATransactionCommitsAllItsWritesOrNone) {
     bool commits;
   };
   const Case cases[] = {
-      {"plain", [](PreferenceStore& s) { s.SetInt("coins", 0); s.SetInt("bonus", 3); s.DeleteKey("old"); }, true},
-      {"refused write", [](PreferenceStore& s) { s.SetInt("coins", 0); s.SetInt("bonus", 3); s.SetFloat("x", NAN); }, false},
-      {"nested failure", [](PreferenceStore& s) {
+      {"plain",
+       [](PreferenceStore& s) {
          s.SetInt("coins", 0);
-         EXPECT_FALSE(s.Transaction([&] { s.SetInt("bonus", 3); s.SetFloat("x", NAN); }));
+         s.SetInt("bonus", 3);
          s.DeleteKey("old");
-       }, false},
-      {"nested success", [](PreferenceStore& s) {
+       },
+       true},
+      {"refused write",
+       [](PreferenceStore& s) {
+         s.SetInt("coins", 0);
+         s.SetInt("bonus", 3);
+         s.SetFloat("x", NAN);
+       },
+       false},
+      {"nested failure",
+       [](PreferenceStore& s) {
+         s.SetInt("coins", 0);
+         EXPECT_FALSE(s.Transaction([&] {
+           s.SetInt("bonus", 3);
+           s.SetFloat("x", NAN);
+         }));
+         s.DeleteKey("old");
+       },
+       false},
+      {"nested success",
+       [](PreferenceStore& s) {
          s.SetInt("coins", 0);
          EXPECT_TRUE(s.Transaction([&] { s.SetInt("bonus", 3); }));
          s.DeleteKey("old");
-       }, true},
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +159,8 @@ TEST_F(PreferenceStoreFileTest, ATransactionCommitsAllItsWritesOrNone) {
       EXPECT_EQ(store->Transaction([&] {
         c.body(*store);
         EXPECT_EQ(store->GetInt("coins", -1), 0) << "reads inside see the transaction's writes";
-      }), c.commits);
+      }),
+                c.commits);
     }
     auto store = PreferenceStore::OpenFile(File());
     EXPECT_EQ(store->GetInt("coins", -1), c.commits ? 0 : 10);
@@ -156,7 +177,8 @@ TEST_F(PreferenceStoreFileTest, AnExceptionInsideATransactionRollsBackAndReaches
   EXPECT_THROW(store->Transaction([&] {
     store->SetInt("coins", 0);
     throw std::runtime_error("purchase failed");
-  }), std::runtime_error);
+  }),
+               std::runtime_error);
   EXPECT_EQ(store->GetInt("coins"), 10);
   EXPECT_TRUE(store->Transaction([&] { store->SetInt("coins", 4); })) << "the store takes transactions again";
   EXPECT_EQ(store->GetInt("coins"), 4);
@@ -206,7 +228,8 @@ TEST_F(PreferenceStoreFileTest, DamagedFileIsSetAsideAndAFreshStoreStarts) {
        [](const fs::path& f) {
          sqlite3* db = nullptr;
          ASSERT_EQ(sqlite3_open(f.string().c_str(), &db), SQLITE_OK);
-         ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, payload BLOB)", nullptr, nullptr, nullptr), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, payload BLOB)", nullptr, nullptr, nullptr),
+                   SQLITE_OK);
          sqlite3_close(db);
        }},
   };
@@ -255,9 +278,11 @@ TEST(PreferenceStoreTest, TypedAccessTable) {
       {"int", [](PreferenceStore& s) { s.SetInt("k", 7); }, 7, -1.5f, "dflt", true, true, 2, 0},
       {"int min", [](PreferenceStore& s) { s.SetInt("k", INT_MIN); }, INT_MIN, -1.5f, "dflt", true, true, 2, 0},
       {"float", [](PreferenceStore& s) { s.SetFloat("k", 0.1f); }, -1, 0.1f, "dflt", true, true, 2, 0},
-      {"whole float stays float", [](PreferenceStore& s) { s.SetFloat("k", 3.0f); }, -1, 3.0f, "dflt", true, true, 2, 0},
+      {"whole float stays float", [](PreferenceStore& s) { s.SetFloat("k", 3.0f); }, -1, 3.0f, "dflt", true, true, 2,
+       0},
       {"infinite float", [](PreferenceStore& s) { s.SetFloat("k", kInf); }, -1, kInf, "dflt", true, true, 2, 0},
-      {"digits string is no int", [](PreferenceStore& s) { s.SetString("k", "12"); }, -1, -1.5f, "12", true, true, 2, 0},
+      {"digits string is no int", [](PreferenceStore& s) { s.SetString("k", "12"); }, -1, -1.5f, "12", true, true, 2,
+       0},
       {"empty string is a value", [](PreferenceStore& s) { s.SetString("k", ""); }, -1, -1.5f, "", true, true, 2, 0},
       {"last set decides the type",
        [](PreferenceStore& s) {
@@ -314,12 +339,16 @@ class EnvOverride {
  public:
   EnvOverride(const char* name, std::optional<std::string> value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
   }
   ~EnvOverride() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:

@@ -20,13 +20,13 @@ TEST(DrawOrder, WorldFirstThenScreenEachByLayerThenOrderThenSubmission) {
     int layer, order;
   };
   const Add adds[] = {
-      {DrawSpace::Screen, 0, 0},  // 0
-      {DrawSpace::World, 2, 0},   // 1
-      {DrawSpace::World, 1, 5},   // 2
-      {DrawSpace::World, 1, -3},  // 3
-      {DrawSpace::Screen, -1, 0}, // 4: a canvas ordered below the first
-      {DrawSpace::World, 1, 5},   // 5: ties with 2, submitted later
-      {DrawSpace::World, 2, 0},   // 6: ties with 1
+      {DrawSpace::Screen, 0, 0},   // 0
+      {DrawSpace::World, 2, 0},    // 1
+      {DrawSpace::World, 1, 5},    // 2
+      {DrawSpace::World, 1, -3},   // 3
+      {DrawSpace::Screen, -1, 0},  // 4: a canvas ordered below the first
+      {DrawSpace::World, 1, 5},    // 5: ties with 2, submitted later
+      {DrawSpace::World, 2, 0},    // 6: ties with 1
   };
   for (const Add& a : adds) {
     DrawCommand& c = list.AddShape(a.space, {}, {0, 0, 1, 1}, Shape{});

@@ -45,7 +45,8 @@ TEST_F(RenderContent, AssetsAndTemplatesLoadWithTheirFields) {
   EXPECT_EQ(star->shape.points, 6);
 
   SortingLayers& layers = SortingLayers::Current();
-  EXPECT_EQ(layers.names(), (std::vector<std::string>{"Default", "CombatBackLane", "CombatMiddleLane", "CombatFrontLane"}));
+  EXPECT_EQ(layers.names(),
+            (std::vector<std::string>{"Default", "CombatBackLane", "CombatMiddleLane", "CombatFrontLane"}));
 
   GameObject* spark = Instantiate(*Templates::Get("Spark"));
   auto* sr = spark->GetComponent<SpriteRenderer>();

@@ -25,10 +25,10 @@ TEST(TextLayout, BreaksAtSpacesToFitAndAtNewlines) {
   };
   const Case cases[] = {
       {U"", 0, {U""}},
-      {U"one two three", 0, {U"one two three"}},            // no limit
+      {U"one two three", 0, {U"one two three"}},  // no limit
       {U"one two three", 7, {U"one two", U"three"}},
-      {U"one two three", 3, {U"one", U"two", U"three"}},    // "three" overflows alone
-      {U"one  two", 4, {U"one", U"two"}},                   // the run of spaces goes
+      {U"one two three", 3, {U"one", U"two", U"three"}},  // "three" overflows alone
+      {U"one  two", 4, {U"one", U"two"}},                 // the run of spaces goes
       {U"a\nb c", 0, {U"a", U"b c"}},
       {U"a\n\nb", 10, {U"a", U"", U"b"}},
       {U"longword x", 4, {U"longword", U"x"}},
@@ -45,8 +45,10 @@ TEST(TextLayout, BreaksAtSpacesToFitAndAtNewlines) {
 TEST(TextLayout, DecodesUtf8AndReplacesMalformedBytes) {
   EXPECT_EQ(DecodeUtf8("Tiếng Việt"), U"Tiếng Việt");
   EXPECT_EQ(DecodeUtf8("\xF0\x9F\x92\x8E"), U"\U0001F48E");  // four bytes
-  EXPECT_EQ(DecodeUtf8("a\xFF" "b"), U"a\uFFFDb");             // not a lead byte
-  EXPECT_EQ(DecodeUtf8("a\xE1\xBA"), U"a\uFFFD\uFFFD");        // truncated
-  EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");          // overlong '/'
+  EXPECT_EQ(DecodeUtf8("a\xFF"
+                       "b"),
+            U"a\uFFFDb");                                        // not a lead byte
+  EXPECT_EQ(DecodeUtf8("a\xE1\xBA"), U"a\uFFFD\uFFFD");          // truncated
+  EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");            // overlong '/'
   EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
 }

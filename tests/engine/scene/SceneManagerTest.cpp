@@ -151,7 +151,8 @@ TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjectsWithOnDestroy) {
   engine::Ref<Probe> first = ProbeOn(SceneManager::GetSceneByName("Alpha"), "First");
   ASSERT_TRUE(first);
   std::vector<std::string> unloaded;
-  SceneManager::sceneUnloaded().Join([&](std::string name) { unloaded.push_back(name + (first ? " (still alive)" : "")); });
+  SceneManager::sceneUnloaded().Join(
+      [&](std::string name) { unloaded.push_back(name + (first ? " (still alive)" : "")); });
   trace.clear();
 
   AsyncOperation op = SceneManager::UnloadSceneAsync("Alpha");
@@ -159,7 +160,8 @@ TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjectsWithOnDestroy) {
   EXPECT_TRUE(first);
   // Gone from the lookups as soon as the unload runs, though its objects live to the frame's end.
   bool listedDuringFrame = true;
-  h.runtime().AddHook(engine::FramePhase::Tweens, [&] { listedDuringFrame = SceneManager::GetSceneByName("Alpha") != nullptr; });
+  h.runtime().AddHook(engine::FramePhase::Tweens,
+                      [&] { listedDuringFrame = SceneManager::GetSceneByName("Alpha") != nullptr; });
   h.Step();
   EXPECT_FALSE(listedDuringFrame);
   EXPECT_TRUE(op.isDone());

@@ -52,7 +52,9 @@ TEST_F(AnalyticsTest, WritesOneJsonLinePerEvent) {
       {[&] { analytics.AddDesignEvent("heroUpgrade:HP", 150.0f); },
        R"({"type":"design","name":"heroUpgrade:HP","value":150.0})"},
       {[&] { analytics.AddDesignEvent("ratio", 0.1f); }, R"({"type":"design","name":"ratio","value":0.1})"},
-      {[&] { analytics.AddDesignEvent("shop", {{"zone", "Đảo"}, {"count", 2.0}}, false); },
+      {[&] {
+         analytics.AddDesignEvent("shop", {{"zone", "Đảo"}, {"count", 2.0}}, false);
+       },
        R"({"type":"design","name":"shop","fields":{"count":2.0,"zone":"Đảo"},"merge":false})"},
       {[&] { analytics.AddResourceEvent(ResourceFlow::Sink, "Coins", 25.5f, "hero", "Mira"); },
        R"({"type":"resource","flow":"Sink","currency":"Coins","amount":25.5,"itemType":"hero","itemId":"Mira"})"},
@@ -99,7 +101,9 @@ TEST_F(AnalyticsTest, MalformedEventsAreDroppedWithAnError) {
   const std::vector<std::function<void()>> bad = {
       [&] { analytics.AddDesignEvent(""); },
       [&] { analytics.AddDesignEvent("value", nan); },
-      [&] { analytics.AddDesignEvent("fields", {{"x", std::numeric_limits<double>::infinity()}}, true); },
+      [&] {
+        analytics.AddDesignEvent("fields", {{"x", std::numeric_limits<double>::infinity()}}, true);
+      },
       [&] { analytics.AddProgressionEvent(ProgressionStatus::Start, ""); },
       [&] { analytics.AddProgressionEvent(ProgressionStatus::Fail, "Chapter_1", ""); },
       [&] { analytics.AddResourceEvent(ResourceFlow::Sink, "", 1.0f, "hero", "Mira"); },

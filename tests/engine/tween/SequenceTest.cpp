@@ -6,7 +6,9 @@
 using namespace engine;
 
 namespace {
-Tween Idle(float duration) { return Tween::Float(0, 1, duration, [](float) {}); }
+Tween Idle(float duration) {
+  return Tween::Float(0, 1, duration, [](float) {});
+}
 }  // namespace
 
 TEST_F(TweenTest, SequenceCallbacksFireInTimeOrderWhateverTheFrames) {

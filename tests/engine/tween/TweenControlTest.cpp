@@ -70,10 +70,11 @@ TEST_F(TweenTest, CompleteWorksDuringTheDelayAndWritesTheEnd) {
 TEST_F(TweenTest, CompleteFromTheTweensOwnCallbackHappensAfterTheStep) {
   Tween t;
   int updates = 0, completes = 0;
-  t = Tween::Float(0, 10, 1, [&](float v) {
-        probe->f = v;
-        if (v > 2) t.Complete();
-      })
+  t = Tween::Float(0, 10, 1,
+                   [&](float v) {
+                     probe->f = v;
+                     if (v > 2) t.Complete();
+                   })
           .SetEase(Ease::Linear)
           .OnUpdate([&] { ++updates; })
           .OnComplete([&] { ++completes; });
@@ -149,10 +150,8 @@ TEST_F(TweenTest, KillAllAndCompleteAllActOnOneTargetOnly) {
 
 TEST_F(TweenTest, ATweenWhoseTargetDiesIsKilledSilently) {
   Transform* tr = box->transform();
-  Tween t = TransformTween::Move(tr, {5, 0, 0}, 1)
-                .OnUpdate(Note("update"))
-                .OnComplete(Note("complete"))
-                .OnKill(Note("kill"));
+  Tween t =
+      TransformTween::Move(tr, {5, 0, 0}, 1).OnUpdate(Note("update")).OnComplete(Note("complete")).OnKill(Note("kill"));
   Tween owned = Tween::DelayedCall(0.75f, Note("owned call"), probe);
   Step(0.25f);
   Object::Destroy(box);  // deleted at the end of this frame; the tween still runs in it
@@ -184,7 +183,8 @@ TEST_F(TweenTest, FailingCallbacksAreLoggedAndFailingSettersEndTheirTween) {
   });
   bool completed = false;
   Tween broken = probe->TweenF(1, 0.5f);
-  broken = Tween::To<float>(probe, [] { return 0.0f; }, [](float) { throw std::runtime_error("bad setter"); }, 1, 0.5f)
+  broken = Tween::To<float>(
+               probe, [] { return 0.0f; }, [](float) { throw std::runtime_error("bad setter"); }, 1, 0.5f)
                .OnComplete([&] { completed = true; });
   Step(0.25f);
   Step(0.25f);
@@ -202,7 +202,9 @@ TEST_F(TweenTest, MisuseFailsSoftlyWithOneLogLine) {
   harness.ExpectLog(engine::LogLevel::Warning, "Tween::To: time -1 s is not a positive number");
   harness.ExpectLog(engine::LogLevel::Warning, "is nested in sequence");
   EXPECT_FALSE(TransformTween::Move(nullptr, {}, 1).IsActive());
-  EXPECT_FALSE(Tween::To<float>(nullptr, [] { return 0.0f; }, [](float) {}, 1, 1).IsActive());
+  EXPECT_FALSE(Tween::To<float>(
+                   nullptr, [] { return 0.0f; }, [](float) {}, 1, 1)
+                   .IsActive());
   EXPECT_EQ(harness.errors(), 2);
 
   probe->TweenF(1, -1);  // negative duration: ends at once
@@ -242,7 +244,7 @@ TEST_F(TweenTest, CallbacksMaySetCallbacksWhileTheyRun) {
   t.OnUpdate([&] {
     ++updates;
     if (updates == 1) t.OnComplete(Note("complete"));  // another callback: this one stays
-    if (updates == 2) t.OnUpdate(Note("replaced"));     // itself: the replacement takes over
+    if (updates == 2) t.OnUpdate(Note("replaced"));    // itself: the replacement takes over
   });
   Step(0.25f);
   Step(0.25f);

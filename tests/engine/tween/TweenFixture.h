@@ -24,7 +24,8 @@ struct Probe : engine::Component {
   engine::Quaternion q;
 
   engine::Tween TweenF(float end, float duration) {
-    return engine::Tween::To<float>(this, [this] { return f; }, [this](float v) { f = v; }, end, duration);
+    return engine::Tween::To<float>(
+        this, [this] { return f; }, [this](float v) { f = v; }, end, duration);
   }
 };
 

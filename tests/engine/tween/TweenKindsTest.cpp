@@ -37,62 +37,170 @@ const float h = 0.70710678f;
 
 std::vector<KindCase> Cases() {
   return {
-      {"To<float>", [](Rig& s) { return s.probe->TweenF(3, 1); }, [](Rig& s) { return Values{s.probe->f}; },
-       {0}, {1.5f}, {3}},
-      {"To<int> rounds to even", [](Rig& s) {
-         return Tween::To<int>(s.probe, [p = s.probe] { return p->i; }, [p = s.probe](int v) { p->i = v; }, 5, 1);
-       }, [](Rig& s) { return Values{static_cast<float>(s.probe->i)}; }, {0}, {2}, {5}},
-      {"To<Vector2>", [](Rig& s) {
-         return Tween::To(s.probe, [p = s.probe] { return p->v2; }, [p = s.probe](Vector2 v) { p->v2 = v; },
-                          Vector2{2, 4}, 1);
-       }, [](Rig& s) { return Of(s.probe->v2); }, {0, 0}, {1, 2}, {2, 4}},
-      {"To<Vector3>", [](Rig& s) {
-         return Tween::To(s.probe, [p = s.probe] { return p->v3; }, [p = s.probe](Vector3 v) { p->v3 = v; },
-                          Vector3{2, 4, 6}, 1);
-       }, [](Rig& s) { return Of(s.probe->v3); }, {0, 0, 0}, {1, 2, 3}, {2, 4, 6}},
-      {"To<Color>", [](Rig& s) {
-         return Tween::To(s.probe, [p = s.probe] { return p->c; }, [p = s.probe](Color v) { p->c = v; },
-                          Color{1, 0.5f, 0, 1}, 1);
-       }, [](Rig& s) { return Of(s.probe->c); }, {0, 0, 0, 0}, {0.5f, 0.25f, 0, 0.5f}, {1, 0.5f, 0, 1}},
-      {"To<Quaternion> along the shorter arc", [](Rig& s) {
-         return Tween::To(s.probe, [p = s.probe] { return p->q; }, [p = s.probe](Quaternion v) { p->q = v; },
-                          Quaternion::Euler(0, 0, 270), 1);
-       }, [](Rig& s) { return Of(s.probe->q); }, {1, 0, 0}, {h, -h, 0}, {0, -1, 0}},
-      {"Float (virtual)", [](Rig& s) {
-         return Tween::Float(2, 10, 1, [p = s.probe](float v) { p->f = v; });
-       }, [](Rig& s) { return Values{s.probe->f}; }, {0}, {6}, {10}},
-      {"Int (virtual)", [](Rig& s) {
-         return Tween::Int(10, 0, 1, [p = s.probe](int v) { p->i = v; });
-       }, [](Rig& s) { return Values{static_cast<float>(s.probe->i)}; }, {0}, {5}, {0}},
-      {"Move (world)", [](Rig& s) { return TransformTween::Move(T(s), {12, 0, 0}, 1); },
-       [](Rig& s) { return Of(T(s)->position()); }, {10, 0, 0}, {11, 0, 0}, {12, 0, 0}},
-      {"MoveLocal", [](Rig& s) { return TransformTween::MoveLocal(T(s), {2, 0, 0}, 1); },
-       [](Rig& s) { return Of(T(s)->localPosition()); }, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}},
-      {"MoveBy (world)", [](Rig& s) { return TransformTween::MoveBy(T(s), {0, -4, 0}, 1); },
-       [](Rig& s) { return Of(T(s)->position()); }, {10, 0, 0}, {10, -2, 0}, {10, -4, 0}},
-      {"Jump", [](Rig& s) { return TransformTween::Jump(T(s), {14, 0, 0}, 2, 1, 1); },
-       [](Rig& s) { return Of(T(s)->position()); }, {10, 0, 0}, {12, 2, 0}, {14, 0, 0}},
-      {"Jump twice lands between hops", [](Rig& s) { return TransformTween::Jump(T(s), {14, 0, 0}, 2, 2, 1); },
-       [](Rig& s) { return Of(T(s)->position()); }, {10, 0, 0}, {12, 0, 0}, {14, 0, 0}},
-      {"Rotate (world, shortest)", [](Rig& s) { return TransformTween::Rotate(T(s), {0, 0, 90}, 1); },
-       [](Rig& s) { return Of(T(s)->rotation()); }, {1, 0, 0}, {h, h, 0}, {0, 1, 0}},
-      {"RotateLocal Euler turns the long way", [](Rig& s) {
+      {"To<float>",
+       [](Rig& s) { return s.probe->TweenF(3, 1); },
+       [](Rig& s) { return Values{s.probe->f}; },
+       {0},
+       {1.5f},
+       {3}},
+      {"To<int> rounds to even",
+       [](Rig& s) {
+         return Tween::To<int>(
+             s.probe, [p = s.probe] { return p->i; }, [p = s.probe](int v) { p->i = v; }, 5, 1);
+       },
+       [](Rig& s) { return Values{static_cast<float>(s.probe->i)}; },
+       {0},
+       {2},
+       {5}},
+      {"To<Vector2>",
+       [](Rig& s) {
+         return Tween::To(
+             s.probe, [p = s.probe] { return p->v2; }, [p = s.probe](Vector2 v) { p->v2 = v; }, Vector2{2, 4}, 1);
+       },
+       [](Rig& s) { return Of(s.probe->v2); },
+       {0, 0},
+       {1, 2},
+       {2, 4}},
+      {"To<Vector3>",
+       [](Rig& s) {
+         return Tween::To(
+             s.probe, [p = s.probe] { return p->v3; }, [p = s.probe](Vector3 v) { p->v3 = v; }, Vector3{2, 4, 6}, 1);
+       },
+       [](Rig& s) { return Of(s.probe->v3); },
+       {0, 0, 0},
+       {1, 2, 3},
+       {2, 4, 6}},
+      {"To<Color>",
+       [](Rig& s) {
+         return Tween::To(
+             s.probe, [p = s.probe] { return p->c; }, [p = s.probe](Color v) { p->c = v; }, Color{1, 0.5f, 0, 1}, 1);
+       },
+       [](Rig& s) { return Of(s.probe->c); },
+       {0, 0, 0, 0},
+       {0.5f, 0.25f, 0, 0.5f},
+       {1, 0.5f, 0, 1}},
+      {"To<Quaternion> along the shorter arc",
+       [](Rig& s) {
+         return Tween::To(
+             s.probe, [p = s.probe] { return p->q; }, [p = s.probe](Quaternion v) { p->q = v; },
+             Quaternion::Euler(0, 0, 270), 1);
+       },
+       [](Rig& s) { return Of(s.probe->q); },
+       {1, 0, 0},
+       {h, -h, 0},
+       {0, -1, 0}},
+      {"Float (virtual)",
+       [](Rig& s) { return Tween::Float(2, 10, 1, [p = s.probe](float v) { p->f = v; }); },
+       [](Rig& s) { return Values{s.probe->f}; },
+       {0},
+       {6},
+       {10}},
+      {"Int (virtual)",
+       [](Rig& s) { return Tween::Int(10, 0, 1, [p = s.probe](int v) { p->i = v; }); },
+       [](Rig& s) { return Values{static_cast<float>(s.probe->i)}; },
+       {0},
+       {5},
+       {0}},
+      {"Move (world)",
+       [](Rig& s) {
+         return TransformTween::Move(T(s), {12, 0, 0}, 1);
+       },
+       [](Rig& s) { return Of(T(s)->position()); },
+       {10, 0, 0},
+       {11, 0, 0},
+       {12, 0, 0}},
+      {"MoveLocal",
+       [](Rig& s) {
+         return TransformTween::MoveLocal(T(s), {2, 0, 0}, 1);
+       },
+       [](Rig& s) { return Of(T(s)->localPosition()); },
+       {0, 0, 0},
+       {1, 0, 0},
+       {2, 0, 0}},
+      {"MoveBy (world)",
+       [](Rig& s) {
+         return TransformTween::MoveBy(T(s), {0, -4, 0}, 1);
+       },
+       [](Rig& s) { return Of(T(s)->position()); },
+       {10, 0, 0},
+       {10, -2, 0},
+       {10, -4, 0}},
+      {"Jump",
+       [](Rig& s) {
+         return TransformTween::Jump(T(s), {14, 0, 0}, 2, 1, 1);
+       },
+       [](Rig& s) { return Of(T(s)->position()); },
+       {10, 0, 0},
+       {12, 2, 0},
+       {14, 0, 0}},
+      {"Jump twice lands between hops",
+       [](Rig& s) {
+         return TransformTween::Jump(T(s), {14, 0, 0}, 2, 2, 1);
+       },
+       [](Rig& s) { return Of(T(s)->position()); },
+       {10, 0, 0},
+       {12, 0, 0},
+       {14, 0, 0}},
+      {"Rotate (world, shortest)",
+       [](Rig& s) {
+         return TransformTween::Rotate(T(s), {0, 0, 90}, 1);
+       },
+       [](Rig& s) { return Of(T(s)->rotation()); },
+       {1, 0, 0},
+       {h, h, 0},
+       {0, 1, 0}},
+      {"RotateLocal Euler turns the long way",
+       [](Rig& s) {
          return TransformTween::RotateLocal(T(s), {0, 0, 270}, 1, RotateMode::Euler);
-       }, [](Rig& s) { return Of(T(s)->localRotation()); }, {1, 0, 0}, {-h, h, 0}, {0, -1, 0}},
-      {"RotateLocal By 360", [](Rig& s) {
+       },
+       [](Rig& s) { return Of(T(s)->localRotation()); },
+       {1, 0, 0},
+       {-h, h, 0},
+       {0, -1, 0}},
+      {"RotateLocal By 360",
+       [](Rig& s) {
          return TransformTween::RotateLocal(T(s), {0, 0, 360}, 1, RotateMode::By);
-       }, [](Rig& s) { return Of(T(s)->localRotation()); }, {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}},
-      {"Scale (uniform)", [](Rig& s) { return TransformTween::Scale(T(s), 3.0f, 1); },
-       [](Rig& s) { return Of(T(s)->localScale()); }, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}},
-      {"Scale (vector)", [](Rig& s) { return TransformTween::Scale(T(s), Vector3{2, 3, 4}, 1); },
-       [](Rig& s) { return Of(T(s)->localScale()); }, {1, 1, 1}, {1.5f, 2, 2.5f}, {2, 3, 4}},
-      {"ScaleBy", [](Rig& s) { return TransformTween::ScaleBy(T(s), {1, -0.5f, 0}, 1); },
-       [](Rig& s) { return Of(T(s)->localScale()); }, {1, 1, 1}, {1.5f, 0.75f, 1}, {2, 0.5f, 1}},
-      {"ScaleFrom writes the start at once", [](Rig& s) { return TransformTween::ScaleFrom(T(s), 0.0f, 1); },
-       [](Rig& s) { return Of(T(s)->localScale()); }, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {1, 1, 1}},
-      {"PunchScale returns to the start", [](Rig& s) {
+       },
+       [](Rig& s) { return Of(T(s)->localRotation()); },
+       {1, 0, 0},
+       {-1, 0, 0},
+       {1, 0, 0}},
+      {"Scale (uniform)",
+       [](Rig& s) { return TransformTween::Scale(T(s), 3.0f, 1); },
+       [](Rig& s) { return Of(T(s)->localScale()); },
+       {1, 1, 1},
+       {2, 2, 2},
+       {3, 3, 3}},
+      {"Scale (vector)",
+       [](Rig& s) {
+         return TransformTween::Scale(T(s), Vector3{2, 3, 4}, 1);
+       },
+       [](Rig& s) { return Of(T(s)->localScale()); },
+       {1, 1, 1},
+       {1.5f, 2, 2.5f},
+       {2, 3, 4}},
+      {"ScaleBy",
+       [](Rig& s) {
+         return TransformTween::ScaleBy(T(s), {1, -0.5f, 0}, 1);
+       },
+       [](Rig& s) { return Of(T(s)->localScale()); },
+       {1, 1, 1},
+       {1.5f, 0.75f, 1},
+       {2, 0.5f, 1}},
+      {"ScaleFrom writes the start at once",
+       [](Rig& s) { return TransformTween::ScaleFrom(T(s), 0.0f, 1); },
+       [](Rig& s) { return Of(T(s)->localScale()); },
+       {0, 0, 0},
+       {0.5f, 0.5f, 0.5f},
+       {1, 1, 1}},
+      {"PunchScale returns to the start",
+       [](Rig& s) {
          return TransformTween::PunchScale(T(s), {1, 2, 0}, 1, 1, 1);
-       }, [](Rig& s) { return Of(T(s)->localScale()); }, {1, 1, 1}, {1.5f, 2, 1}, {1, 1, 1}},
+       },
+       [](Rig& s) { return Of(T(s)->localScale()); },
+       {1, 1, 1},
+       {1.5f, 2, 1},
+       {1, 1, 1}},
   };
 }
 

@@ -49,7 +49,8 @@ class Editing : public UiFixture {
   Editing() {
     auto* image = Panel("field", {0, 0, 400, 100});
     field = image->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent = Box("label", {0, 0, 400, 100}, image->gameObject())->gameObject()->AddComponent<engine::Text>();
+    field->textComponent =
+        Box("label", {0, 0, 400, 100}, image->gameObject())->gameObject()->AddComponent<engine::Text>();
     field->onEndEdit.Join([this](const std::string& text) { ended.push_back(text); });
     Panel("elsewhere", {0, 500, 400, 100});
   }

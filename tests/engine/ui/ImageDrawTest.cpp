@@ -74,8 +74,8 @@ struct Fill {
   const char* name;
   FillMethod method;
   int origin;
-  Rect rect;      // local units: the image is 400 x 100 with its pivot at the lower-left corner
-  Rect uv;        // texture part (u, v from the top-left, width, height)
+  Rect rect;  // local units: the image is 400 x 100 with its pivot at the lower-left corner
+  Rect uv;    // texture part (u, v from the top-left, width, height)
 };
 
 TEST_F(ImageDraw, FillAmountCutsTheRectangleAndTheTexture) {
@@ -155,8 +155,7 @@ TEST_F(ImageDraw, RadialFillDrawsTheWedge) {
   EXPECT_EQ(wedge[0].shape.kind, engine::ShapeKind::Polygon);
   // Centre, the top edge's middle, the upper-right corner, the right edge's middle (as fractions
   // of the rect from its centre), counter-clockwise.
-  EXPECT_EQ(wedge[0].shape.vertices,
-            (std::vector<Vector2>{{0.5f, 0}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}}));
+  EXPECT_EQ(wedge[0].shape.vertices, (std::vector<Vector2>{{0.5f, 0}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}}));
   image->sprite = png.get();
   wedge = Commands();
   ASSERT_EQ(wedge.size(), 1u);
@@ -174,9 +173,9 @@ TEST(RadialFillPolygon, OutlineTable) {
   };
   const Case cases[] = {
       {0, 0, true, false, {}},
-      {0.25f, 0, true, false, {{-1, 0}, {-1, -1}, {0, -1}, {0, 0}}},  // bottom, clockwise to the left
+      {0.25f, 0, true, false, {{-1, 0}, {-1, -1}, {0, -1}, {0, 0}}},          // bottom, clockwise to the left
       {0.5f, 2, false, false, {{0, 0}, {0, 1}, {-1, 1}, {-1, -1}, {0, -1}}},  // top, anticlockwise
-      {0.125f, 1, false, false, {{0, 0}, {1, 0}, {1, 1}}},  // right, up to the corner exactly
+      {0.125f, 1, false, false, {{0, 0}, {1, 0}, {1, 1}}},                    // right, up to the corner exactly
       {1, 3, false, false, {{-1, 0}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}}},
   };
   for (const Case& c : cases) {

@@ -92,9 +92,9 @@ TEST_F(Routing, OverUiAgreesWithWhereThePressGoes) {
     return g;
   };
   record(Panel("back", {0, 0, 500, 500}));
-  record(Panel("front", {100, 100, 200, 200}));              // over "back"
+  record(Panel("front", {100, 100, 200, 200}));  // over "back"
   record(Panel("seeThrough", {300, 300, 100, 100}))->raycastTarget = false;
-  auto* ghost = record(Panel("ghost", {600, 0, 200, 200}));   // under a non-blocking group
+  auto* ghost = record(Panel("ghost", {600, 0, 200, 200}));  // under a non-blocking group
   ghost->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
   auto* hidden = record(Panel("hidden", {600, 600, 200, 200}));
   hidden->gameObject()->SetActive(false);
@@ -102,7 +102,8 @@ TEST_F(Routing, OverUiAgreesWithWhereThePressGoes) {
   label->gameObject()->AddComponent<PointerRecorder>()->log = &log;
   Panel("childImage", {10, 10, 50, 50}, label->gameObject());  // no handler: the press goes up
   auto* scroll = Box("scroll", {600, 1000, 400, 200});
-  scroll->gameObject()->AddComponent<engine::ScrollRect>()->content = Box("content", {0, -300, 400, 800}, scroll->gameObject());
+  scroll->gameObject()->AddComponent<engine::ScrollRect>()->content =
+      Box("content", {0, -300, 400, 800}, scroll->gameObject());
   record(Panel("item", {0, 0, 400, 100}, scroll->GetComponent<engine::ScrollRect>()->content->gameObject()));
 
   struct Point {
@@ -110,9 +111,9 @@ TEST_F(Routing, OverUiAgreesWithWhereThePressGoes) {
     const char* receiver;  // "" when over nothing
   };
   const Point points[] = {
-      {{150, 150}, "front"}, {{50, 50}, "back"},          {{350, 350}, "back"},  // seeThrough lets it pass
-      {{700, 100}, ""},      {{700, 700}, ""},           {{20, 1020}, "withChild"},
-      {{650, 750}, ""},  // the scroll view's item, but below its viewport
+      {{150, 150}, "front"}, {{50, 50}, "back"}, {{350, 350}, "back"},  // seeThrough lets it pass
+      {{700, 100}, ""},      {{700, 700}, ""},   {{20, 1020}, "withChild"},
+      {{650, 750}, ""},   // the scroll view's item, but below its viewport
       {{650, 1050}, ""},  // inside the viewport, above the item: content has no graphic
       {{900, 1800}, ""},
   };

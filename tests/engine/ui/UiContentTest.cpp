@@ -2,8 +2,8 @@
 // references between the objects of one file.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include <nlohmann/json.hpp>
+#include "UiFixture.h"
 
 #include "engine/data/ObjectReader.h"
 #include "engine/input/BoxCollider2D.h"
@@ -99,8 +99,8 @@ TEST(UiContent, EveryWidgetLoadsItsFields) {
 TEST(UiContent, AnUnknownEnumNameIsAnErrorWithItsPath) {
   engine::testing::Harness h;
   h.ExpectLog(engine::LogLevel::Error, "fillMethod: unknown name 'Diagonal'");
-  auto tree = engine::LoadObjectTree(
-      R"({"components": [{"type": "Image", "fields": {"fillMethod": "Diagonal"}}]})", "bad.json");
+  auto tree = engine::LoadObjectTree(R"({"components": [{"type": "Image", "fields": {"fillMethod": "Diagonal"}}]})",
+                                     "bad.json");
   ASSERT_TRUE(tree);
   EXPECT_EQ(h.errors("bad.json: /components/0/fields/fillMethod"), 1) << h.LogText();
 }

@@ -63,36 +63,77 @@ TEST_F(AnalyticsListener, EachEventReachesBothBackEndsWithItsArguments) {
     std::vector<std::string> debug, sdk;
   };
   const Case cases[] = {
-      {"campaign start", [] { State(GameState::Gameplay); },
-       {"Analytics Debug Level Started: 4"}, {R"({"type":"progression","status":"Start","progression":["Chapter_4"]})"}},
-      {"campaign lost", [] { State(GameState::GameOver); Result(GameResult::Failure); },
+      {"campaign start",
+       [] { State(GameState::Gameplay); },
+       {"Analytics Debug Level Started: 4"},
+       {R"({"type":"progression","status":"Start","progression":["Chapter_4"]})"}},
+      {"campaign lost",
+       [] {
+         State(GameState::GameOver);
+         Result(GameResult::Failure);
+       },
        {"Analytics Debug Level Finished: False;4;0"},
        {R"({"type":"progression","status":"Fail","progression":["Chapter_4","0"]})"}},
-      {"a result that follows no gameplay", [] { State(GameState::MainMenu); Result(GameResult::Success); }, {}, {}},
-      {"campaign won", [] { State(GameState::Gameplay); State(GameState::GameOver); Result(GameResult::Success); },
+      {"a result that follows no gameplay",
+       [] {
+         State(GameState::MainMenu);
+         Result(GameResult::Success);
+       },
+       {},
+       {}},
+      {"campaign won",
+       [] {
+         State(GameState::Gameplay);
+         State(GameState::GameOver);
+         Result(GameResult::Success);
+       },
        {"Analytics Debug Level Started: 4", "Analytics Debug Level Finished: True;4;0"},
        {R"({"type":"progression","status":"Start","progression":["Chapter_4"]})",
         R"({"type":"progression","status":"Complete","progression":["Chapter_4"]})"}},
-      {"a fresh run's day", [] { ChapterManager::DayChanged.Raise(-1); },
-       {"Analytics Debug Custom Event: Chapter_4:-1"}, {R"({"type":"design","name":"Chapter_4:-1"})"}},
-      {"arena start", [] { Arena(true); State(GameState::Gameplay); },
-       {"Analytics Debug Level Started: Arena_3"}, {R"({"type":"progression","status":"Start","progression":["Arena_3"]})"}},
+      {"a fresh run's day",
+       [] { ChapterManager::DayChanged.Raise(-1); },
+       {"Analytics Debug Custom Event: Chapter_4:-1"},
+       {R"({"type":"design","name":"Chapter_4:-1"})"}},
+      {"arena start",
+       [] {
+         Arena(true);
+         State(GameState::Gameplay);
+       },
+       {"Analytics Debug Level Started: Arena_3"},
+       {R"({"type":"progression","status":"Start","progression":["Arena_3"]})"}},
       {"a day in the arena", [] { ChapterManager::DayChanged.Raise(2); }, {}, {}},
-      {"arena won", [] { State(GameState::GameOver); Result(GameResult::Success); },
+      {"arena won",
+       [] {
+         State(GameState::GameOver);
+         Result(GameResult::Success);
+       },
        {"Analytics Debug Level Finished: True;Arena_3;Arena_3"},
        {R"({"type":"progression","status":"Complete","progression":["Arena_3","Arena_3"]})"}},
-      {"arena lost", [] { State(GameState::Gameplay); State(GameState::GameOver); Result(GameResult::Failure); },
+      {"arena lost",
+       [] {
+         State(GameState::Gameplay);
+         State(GameState::GameOver);
+         Result(GameResult::Failure);
+       },
        {"Analytics Debug Level Started: Arena_3", "Analytics Debug Level Finished: False;Arena_3;Arena_3"},
        {R"({"type":"progression","status":"Start","progression":["Arena_3"]})",
         R"({"type":"progression","status":"Fail","progression":["Arena_3"]})"}},
-      {"max health bought", [] { PlayerStatsManager::MaxHealthPermanentlyUpgraded.Raise(150); },
-       {"Analytics Debug Custom Event: heroUpgrade:HP;150"}, {R"({"type":"design","name":"heroUpgrade:HP","value":150.0})"}},
-      {"damage bought", [] { PlayerStatsManager::DamagePermanentlyUpgraded.Raise(12); },
-       {"Analytics Debug Custom Event: heroUpgrade:ATK;12"}, {R"({"type":"design","name":"heroUpgrade:ATK","value":12.0})"}},
-      {"defence bought", [] { PlayerStatsManager::DefencePermanentlyUpgraded.Raise(7); },
-       {"Analytics Debug Custom Event: heroUpgrade:DEF;7"}, {R"({"type":"design","name":"heroUpgrade:DEF","value":7.0})"}},
-      {"a feature unlocked", [] { FeatureUnlockedView::FeatureUnlocked.Raise("arena"); },
-       {"Analytics Debug Custom Event: unlocked:arena"}, {R"({"type":"design","name":"unlocked:arena"})"}},
+      {"max health bought",
+       [] { PlayerStatsManager::MaxHealthPermanentlyUpgraded.Raise(150); },
+       {"Analytics Debug Custom Event: heroUpgrade:HP;150"},
+       {R"({"type":"design","name":"heroUpgrade:HP","value":150.0})"}},
+      {"damage bought",
+       [] { PlayerStatsManager::DamagePermanentlyUpgraded.Raise(12); },
+       {"Analytics Debug Custom Event: heroUpgrade:ATK;12"},
+       {R"({"type":"design","name":"heroUpgrade:ATK","value":12.0})"}},
+      {"defence bought",
+       [] { PlayerStatsManager::DefencePermanentlyUpgraded.Raise(7); },
+       {"Analytics Debug Custom Event: heroUpgrade:DEF;7"},
+       {R"({"type":"design","name":"heroUpgrade:DEF","value":7.0})"}},
+      {"a feature unlocked",
+       [] { FeatureUnlockedView::FeatureUnlocked.Raise("arena"); },
+       {"Analytics Debug Custom Event: unlocked:arena"},
+       {R"({"type":"design","name":"unlocked:arena"})"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,7 +145,8 @@ TEST_F(AnalyticsListener, EachEventReachesBothBackEndsWithItsArguments) {
 }
 
 TEST_F(AnalyticsListener, AFailingBackEndIsLoggedAndTheOtherStillGetsTheCall) {
-  h.ExpectLog(engine::LogLevel::Error, "AnalyticsManager: a back end failed on a custom event (log full); the others still get it");
+  h.ExpectLog(engine::LogLevel::Error,
+              "AnalyticsManager: a back end failed on a custom event (log full); the others still get it");
   // The debug back end fails: its log line throws on the way out.
   const int sink = engine::Log::AddSink([](engine::LogLevel, std::string_view line) {
     if (line.rfind("Analytics Debug ", 0) == 0) throw std::runtime_error("log full");

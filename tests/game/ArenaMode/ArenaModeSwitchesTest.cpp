@@ -23,8 +23,9 @@ class ArenaModeSwitches : public GameTest::Fixture, public ::testing::WithParamI
 TEST_P(ArenaModeSwitches, FollowTheFlagWhileHiddenAndLeaveItWhenDestroyed) {
   const SwitchCase& c = GetParam();
   const size_t listenersBefore = ArenaModeManager::ArenaModeChanged.count();
-  engine::GameObject* view = Build(std::string(R"({"name": "Switch", "components": [{"type": "CanvasGroup"}, {"type": ")") +
-                                   c.type + R"(", "fields": {"_disable": )" + (c.disable ? "true" : "false") + "}}]}");
+  engine::GameObject* view =
+      Build(std::string(R"({"name": "Switch", "components": [{"type": "CanvasGroup"}, {"type": ")") + c.type +
+            R"(", "fields": {"_disable": )" + (c.disable ? "true" : "false") + "}}]}");
   engine::CanvasGroup* group = view->GetComponent<engine::CanvasGroup>();
   const bool hidesObject = std::string(c.type) == "EnableOnArenaMode";
   for (bool arena : {false, true, false, true}) {
@@ -38,7 +39,8 @@ TEST_P(ArenaModeSwitches, FollowTheFlagWhileHiddenAndLeaveItWhenDestroyed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ArenaModeSwitches,
-                         ::testing::Values(SwitchCase{"EnableOnArenaMode", false}, SwitchCase{"EnableOnArenaMode", true},
+                         ::testing::Values(SwitchCase{"EnableOnArenaMode", false},
+                                           SwitchCase{"EnableOnArenaMode", true},
                                            SwitchCase{"EnableUIOnArenaMode", false},
                                            SwitchCase{"EnableUIOnArenaMode", true}));
 

@@ -60,13 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // base 5, growth 0.5: 2.5 and 7.5 round to even
                       WaveCase{"TestArenaTies", 1, false, 2, 45, 12}, WaveCase{"TestArenaTies", 3, false, 8, 90, 24},
                       // growth 2 makes the first random wave's reward negative: nothing is paid or shown
-                      WaveCase{"TestArenaSteep", 1, false, 0, 45, 12}, WaveCase{"TestArenaSteep", 2, false, 10, 45, 12}));
+                      WaveCase{"TestArenaSteep", 1, false, 0, 45, 12},
+                      WaveCase{"TestArenaSteep", 2, false, 10, 45, 12}));
 
 TEST_F(ArenaModeTest, AFreshInstallStartsAtWaveZeroAndAStoredIndexIsTakenBackAndWrittenAgain) {
   MakeArena("TestArena", 0);
   DataManager::DeleteKey(SaveKeys::arenaWaveID);
   heardWaves.clear();
-  engine::GameObject* second = Build(R"({"name": "Second", "active": false, "components": [{"type": "ArenaModeManager"}]})");
+  engine::GameObject* second =
+      Build(R"({"name": "Second", "active": false, "components": [{"type": "ArenaModeManager"}]})");
   engine::Object::Destroy(Game::ArenaModeManager::instance->gameObject());
   h.Step();
   second->SetActive(true);
@@ -75,7 +77,8 @@ TEST_F(ArenaModeTest, AFreshInstallStartsAtWaveZeroAndAStoredIndexIsTakenBackAnd
   EXPECT_EQ(DataManager::GetInt(SaveKeys::arenaWaveID, -1), 0);
 
   DataManager::SetInt(SaveKeys::arenaWaveID, 7);
-  engine::GameObject* third = Build(R"({"name": "Third", "active": false, "components": [{"type": "ArenaModeManager"}]})");
+  engine::GameObject* third =
+      Build(R"({"name": "Third", "active": false, "components": [{"type": "ArenaModeManager"}]})");
   engine::Object::Destroy(second);
   h.Step();
   third->SetActive(true);
@@ -91,7 +94,8 @@ TEST_F(ArenaModeTest, AWinSavesTheNextWaveIndexAfterGameOverAndSuccessAndTheQueu
     order.push_back(r == GameResult::Success ? "Success" : "other");
   });
   GameTest::Listen<int> index(ArenaModeManager::ArenaWaveChanged, [&](int w) {
-    order.push_back("wave " + std::to_string(w) + " saved " + std::to_string(DataManager::GetInt(SaveKeys::arenaWaveID, -1)));
+    order.push_back("wave " + std::to_string(w) + " saved " +
+                    std::to_string(DataManager::GetInt(SaveKeys::arenaWaveID, -1)));
   });
   KillWave();
   PlayTurn();
@@ -144,7 +148,8 @@ TEST_F(ArenaModeTest, WhileBothSidesStandTheCheckAdvancesToTheNextTurnAndOutside
 }
 
 TEST_F(ArenaModeTest, WinningTheLastWaveOfALadderWithoutLoopFinishesTheArena) {
-  h.ExpectLog(engine::LogLevel::Error, "ArenaModeManager on 'Managers': wave 2 has no enemies: the arena is refused or fought to its end");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ArenaModeManager on 'Managers': wave 2 has no enemies: the arena is refused or fought to its end");
   MakeArena("TestArenaShort", 1);
   EXPECT_TRUE(arena().IsArenaAvailable());
   Fight();
@@ -181,7 +186,8 @@ TEST_F(ArenaModeTest, ALostRandomWaveIsFoughtAgainWithTheSameDraw) {
 }
 
 TEST_F(ArenaModeTest, AnArenaWaveLargerThanTheLanesIsReportedWhenTheLanesAreMade) {
-  h.ExpectLog(engine::LogLevel::Error, "EnemiesManager on 'Enemies': _spawnPoints: 3 lanes for arena waves of up to 4 enemies");
+  h.ExpectLog(engine::LogLevel::Error,
+              "EnemiesManager on 'Enemies': _spawnPoints: 3 lanes for arena waves of up to 4 enemies");
   MakeArena("TestArenaDraw24", 0);
   EXPECT_EQ(h.errors("_spawnPoints: 3 lanes for arena waves of up to 4 enemies"), 1) << h.LogText();
 }
@@ -227,17 +233,28 @@ struct ProblemCase {
 class ConfigProblems : public DrawTest, public ::testing::WithParamInterface<ProblemCase> {};
 
 TEST_P(ConfigProblems, EachProblemIsOneLocatedErrorAndTheArenaIsRefused) {
-  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: waves[1]: the wave has no enemies");
-  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: minRandomEnemies, maxRandomEnemies: 3 and 2 are not 1 <= min <= max");
-  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: randomStatBonusMultiplier: 0.5 is below 1, so random waves would shrink");
-  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaEmptyPool': arena: arenaEnemies: loopRandom is set but the random pool is empty");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ArenaModeConfig 'TestArenaEmptyPool': arena: waves[1]: the wave has no enemies");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ArenaModeConfig 'TestArenaEmptyPool': arena: minRandomEnemies, maxRandomEnemies: 3 and 2 are not 1 <= "
+              "min <= max");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ArenaModeConfig 'TestArenaEmptyPool': arena: randomStatBonusMultiplier: 0.5 is below 1, so random waves "
+              "would shrink");
+  h.ExpectLog(
+      engine::LogLevel::Error,
+      "ArenaModeConfig 'TestArenaEmptyPool': arena: arenaEnemies: loopRandom is set but the random pool is empty");
   h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: level: no scene is named");
-  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: waves[0].enemyPrefabs[0]: not an enemy template");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ArenaModeConfig 'TestArenaWeakPool': arena: waves[0].enemyPrefabs[0]: not an enemy template");
   h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: baseRandomReward: -1 is below 0");
-  h.ExpectLog(engine::LogLevel::Error, "ArenaModeConfig 'TestArenaWeakPool': arena: arenaEnemies 'TestArenaPool': the weakest first random wave (1 enemies: health 45, damage 12) is weaker than the last scripted wave (health 90, damag");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ArenaModeConfig 'TestArenaWeakPool': arena: arenaEnemies 'TestArenaPool': the weakest first random wave "
+              "(1 enemies: health 45, damage 12) is weaker than the last scripted wave (health 90, damag");
   ArenaModeManager& arena = Make(GetParam().config);
   for (const std::string& m : GetParam().messages) {
-    EXPECT_EQ(h.errors("ArenaModeConfig '" + std::string(GetParam().config) + "': arena: " + m), 1) << m << "\n" << h.LogText();
+    EXPECT_EQ(h.errors("ArenaModeConfig '" + std::string(GetParam().config) + "': arena: " + m), 1) << m << "\n"
+                                                                                                    << h.LogText();
   }
   EXPECT_EQ(h.errors(), static_cast<int>(GetParam().messages.size())) << h.LogText();
   EXPECT_FALSE(arena.IsArenaAvailable());
@@ -246,10 +263,11 @@ TEST_P(ConfigProblems, EachProblemIsOneLocatedErrorAndTheArenaIsRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ConfigProblems,
     ::testing::Values(
-        ProblemCase{"TestArenaEmptyPool",
-                    {"waves[1]: the wave has no enemies", "minRandomEnemies, maxRandomEnemies: 3 and 2 are not 1 <= min <= max",
-                     "randomStatBonusMultiplier: 0.5 is below 1, so random waves would shrink",
-                     "arenaEnemies: loopRandom is set but the random pool is empty"}},
+        ProblemCase{
+            "TestArenaEmptyPool",
+            {"waves[1]: the wave has no enemies", "minRandomEnemies, maxRandomEnemies: 3 and 2 are not 1 <= min <= max",
+             "randomStatBonusMultiplier: 0.5 is below 1, so random waves would shrink",
+             "arenaEnemies: loopRandom is set but the random pool is empty"}},
         ProblemCase{"TestArenaWeakPool",
                     {"level: no scene is named", "waves[0].enemyPrefabs[0]: not an enemy template",
                      "baseRandomReward: -1 is below 0",

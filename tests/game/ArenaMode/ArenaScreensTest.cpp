@@ -77,7 +77,8 @@ class ArenaScreensTest : public ArenaWorld::Fixture {
 };
 
 TEST_F(ArenaScreensTest, ThePreviewShowsTheDrawThatIsFoughtWithItsStatsAndStaysQuietWhenRescaled) {
-  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
   MakeScreens("TestArenaDraw33", 1);
   Game::ArenaModeEnemiesPreview& preview = MakePreview();
   const size_t soundsBefore = sounds(), hapticsBefore = haptics();
@@ -99,7 +100,8 @@ TEST_F(ArenaScreensTest, ThePreviewShowsTheDrawThatIsFoughtWithItsStatsAndStaysQ
 }
 
 TEST_F(ArenaScreensTest, TheVictoryPanelCountsTheRewardInThenUnlocksAndShowsNextWhileAWaveIsLeft) {
-  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
   MakeScreens("TestArenaShort", 0);
   Fight();
   KillWave();
@@ -123,7 +125,8 @@ TEST_F(ArenaScreensTest, TheVictoryPanelCountsTheRewardInThenUnlocksAndShowsNext
 }
 
 TEST_F(ArenaScreensTest, AfterTheLastWaveOfALadderWithoutLoopTheNextButtonHidesAndHidingEndsTheCount) {
-  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
   MakeScreens("TestArenaShort", 1);
   Fight();
   KillWave();
@@ -136,7 +139,8 @@ TEST_F(ArenaScreensTest, AfterTheLastWaveOfALadderWithoutLoopTheNextButtonHidesA
 }
 
 TEST_F(ArenaScreensTest, TheDefeatPanelShowsNothingWonPlaysTheCoinSoundAndUnlocksAfterTheFirstDelay) {
-  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
   MakeScreens("TestArena", 2);
   Fight();
   const size_t before = sounds();
@@ -154,7 +158,8 @@ TEST_F(ArenaScreensTest, TheDefeatPanelShowsNothingWonPlaysTheCoinSoundAndUnlock
 
 TEST_F(ArenaScreensTest, TheTabLocksItsStartButtonOnTheFirstTapSoOneLoadRuns) {
   h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::GamePanel>: no such panel under the UI root 'UI'");
-  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "MenuManager.GetPanel<Game::AdventurePanel>: no such panel under the UI root 'UI'");
   MakeScreens("TestArenaShort", 0);
   Panel<Game::ArenaModePanel>().SetEnabled(true, false);
   EXPECT_EQ(TextOf("Name"), "Test Pit");
@@ -172,7 +177,8 @@ TEST_F(ArenaScreensTest, TheTabLocksItsStartButtonOnTheFirstTapSoOneLoadRuns) {
 }
 
 TEST_F(ArenaScreensTest, AFinishedLadderShowsItsViewHidesStartAndATapDoesNothing) {
-  h.ExpectLog(engine::LogLevel::Warning, "Localization: term 'no_such_term' asked before any language was loaded; showing the term");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "Localization: term 'no_such_term' asked before any language was loaded; showing the term");
   MakeScreens("TestArenaShort", 2);
   Panel<Game::ArenaModePanel>().SetEnabled(true, false);
   h.Step();
@@ -185,7 +191,8 @@ TEST_F(ArenaScreensTest, AFinishedLadderShowsItsViewHidesStartAndATapDoesNothing
 }
 
 TEST_F(ArenaScreensTest, TheChallengeOfARandomWaveIsTheAuthoredFallback) {
-  h.ExpectLog(engine::LogLevel::Warning, "Localization: term 'no_such_term' asked before any language was loaded; showing the term");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "Localization: term 'no_such_term' asked before any language was loaded; showing the term");
   MakeScreens("TestArena", 10);
   Panel<Game::ArenaModePanel>().SetEnabled(true, false);
   EXPECT_EQ(TextOf("Challenge"), "no_such_term") << "the fallback's term when it has no translation";

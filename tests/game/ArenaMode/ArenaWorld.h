@@ -32,7 +32,9 @@ class Fixture : public EnemyWorld::Fixture {
   }
   void HeroHealth(int v) { hero->GetComponent<Game::Health>()->SetCurrentHealth(v); }
   Game::ArenaModeManager& arena() { return *Game::ArenaModeManager::instance; }
-  int coins() { return Game::CurrencyManager::instance->GetAmount(*Game::CurrencyManager::instance->DefaultCurrency()); }
+  int coins() {
+    return Game::CurrencyManager::instance->GetAmount(*Game::CurrencyManager::instance->DefaultCurrency());
+  }
 };
 
 }  // namespace ArenaWorld

@@ -64,7 +64,8 @@ std::string CellsAt(const std::vector<Vector2>& positions, Vector3 boardAt = {})
   return R"({"name": "Board", "position": [)" + std::to_string(boardAt.x) + ", " + std::to_string(boardAt.y) + ", " +
          std::to_string(boardAt.z) +
          R"(], "components": [{"type": "BoardManager", "fields": {"_boardConfig": "BoardTestConfig"}}],
-    "children": [)" + children + "]}";
+    "children": [)" +
+         children + "]}";
 }
 
 struct SizingCase {
@@ -78,11 +79,20 @@ struct SizingCase {
 class BoardSizing : public BoardManagerTest, public ::testing::WithParamInterface<SizingCase> {};
 
 TEST_P(BoardSizing, TheGridIsSizedByTruncationAndFilledByRoundingTiesToEven) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': cell 'c7' at (6.6, 0) rounds to (7, 0), outside the 7 x 1 grid; left out of the board");
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': cell 'c1' at (-0.7, 0) rounds to (-1, 0), outside the 1 x 1 grid; left out of the board");
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': cell 'c1' at (30000, 0) rounds to (30000, 0), outside the 20 x 1 grid; left out of the board");
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 19 grid position(s) have no authored cell and are holes: (1, 0), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0), (7, 0), (8, 0), (9, 0), (10, 0), (11, 0), (12, 0), (13, 0), (");
+  h.ExpectLog(
+      engine::LogLevel::Warning,
+      "BoardManager on 'Board': cell 'c7' at (6.6, 0) rounds to (7, 0), outside the 7 x 1 grid; left out of the board");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (3, 0)");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': cell 'c1' at (-0.7, 0) rounds to (-1, 0), outside the 1 x 1 grid; left out of "
+              "the board");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': cell 'c1' at (30000, 0) rounds to (30000, 0), outside the 20 x 1 grid; left "
+              "out of the board");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': 19 grid position(s) have no authored cell and are holes: (1, 0), (2, 0), (3, "
+              "0), (4, 0), (5, 0), (6, 0), (7, 0), (8, 0), (9, 0), (10, 0), (11, 0), (12, 0), (13, 0), (");
   const SizingCase& c = GetParam();
   BoardManager* manager = BuildComponent<BoardManager>(CellsAt(c.positions));
   ASSERT_NE(manager, nullptr);
@@ -126,14 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SizingCase{"SevenBySix", Rectangle(7, 6), {7, 6}, RectangleIds(7, 6), 0},
         // 6.6 + 1 truncates to a width of 7, but 6.6 rounds to column 7: outside.
-        SizingCase{"CellAt6_6IsLeftOut", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {6.6f, 0}},
-                   {7, 1}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {-1, -1}}, 0},
+        SizingCase{"CellAt6_6IsLeftOut",
+                   {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {6.6f, 0}},
+                   {7, 1},
+                   {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {-1, -1}},
+                   0},
         // Ties go to the even column: 2.5 -> 2, 3.5 -> 4; column 3 stays without a cell.
-        SizingCase{"TiesToEven", {{0, 0}, {1, 0}, {2.5f, 0}, {3.5f, 0}, {5, 0}}, {6, 1},
-                   {{0, 0}, {1, 0}, {2, 0}, {4, 0}, {5, 0}}, 1},
+        SizingCase{"TiesToEven",
+                   {{0, 0}, {1, 0}, {2.5f, 0}, {3.5f, 0}, {5, 0}},
+                   {6, 1},
+                   {{0, 0}, {1, 0}, {2, 0}, {4, 0}, {5, 0}},
+                   1},
         SizingCase{"NegativeIsLeftOut", {{0, 0}, {-0.7f, 0}}, {1, 1}, {{0, 0}, {-1, -1}}, 0},
         // A cell far out does not make a grid that size: the grid stops at the largest board.
-        SizingCase{"FarCellIsLeftOut", {{0, 0}, {30000, 0}}, {Game::BoardConfig::kMaxBoardSide, 1}, {{0, 0}, {-1, -1}}, 1}),
+        SizingCase{
+            "FarCellIsLeftOut", {{0, 0}, {30000, 0}}, {Game::BoardConfig::kMaxBoardSide, 1}, {{0, 0}, {-1, -1}}, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct ConfigSizeCase {
@@ -147,12 +164,24 @@ class BoardConfigSize : public BoardManagerTest, public ::testing::WithParamInte
 // A board size no fight can be played on (no link, or no memory for it) is a located load error
 // and the default size stays.
 TEST_P(BoardConfigSize, IsCheckedAtLoad) {
-  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 0 x 0 cells can't be played: each side must be 2 to 20 cells");
-  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 1 x 1 cells can't be played: each side must be 2 to 20 cells");
-  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 2 x 1 cells can't be played: each side must be 2 to 20 cells");
-  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of -3 x 4 cells can't be played: each side must be 2 to 20 cells");
-  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 30000 x 30000 cells can't be played: each side must be 2 to 20 cells");
-  h.ExpectLog(engine::LogLevel::Error, "assets/board/Board.json: /defaultBoardSize: a board of 2147483647 x 2 cells can't be played: each side must be 2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/board/Board.json: /defaultBoardSize: a board of 0 x 0 cells can't be played: each side must be 2 "
+              "to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/board/Board.json: /defaultBoardSize: a board of 1 x 1 cells can't be played: each side must be 2 "
+              "to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/board/Board.json: /defaultBoardSize: a board of 2 x 1 cells can't be played: each side must be 2 "
+              "to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/board/Board.json: /defaultBoardSize: a board of -3 x 4 cells can't be played: each side must be "
+              "2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/board/Board.json: /defaultBoardSize: a board of 30000 x 30000 cells can't be played: each side "
+              "must be 2 to 20 cells");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/board/Board.json: /defaultBoardSize: a board of 2147483647 x 2 cells can't be played: each side "
+              "must be 2 to 20 cells");
   Game::BoardConfig config;
   engine::ReadContext context("assets/board/Board.json");
   engine::FieldList::Of<Game::BoardConfig>().Read(
@@ -170,15 +199,13 @@ TEST_P(BoardConfigSize, IsCheckedAtLoad) {
   EXPECT_EQ(config.defaultBoardSize, (Vector2Int{7, 6}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BoardConfigSize,
-                         ::testing::Values(ConfigSizeCase{"Empty", {0, 0}, false}, ConfigSizeCase{"One", {1, 1}, false},
-                                           ConfigSizeCase{"TwoByOne", {2, 1}, false},
-                                           ConfigSizeCase{"Negative", {-3, 4}, false},
-                                           ConfigSizeCase{"Huge", {30000, 30000}, false},
-                                           ConfigSizeCase{"IntMax", {2147483647, 2}, false},
-                                           ConfigSizeCase{"Smallest", {2, 2}, true},
-                                           ConfigSizeCase{"Largest", {20, 20}, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BoardConfigSize,
+    ::testing::Values(ConfigSizeCase{"Empty", {0, 0}, false}, ConfigSizeCase{"One", {1, 1}, false},
+                      ConfigSizeCase{"TwoByOne", {2, 1}, false}, ConfigSizeCase{"Negative", {-3, 4}, false},
+                      ConfigSizeCase{"Huge", {30000, 30000}, false}, ConfigSizeCase{"IntMax", {2147483647, 2}, false},
+                      ConfigSizeCase{"Smallest", {2, 2}, true}, ConfigSizeCase{"Largest", {20, 20}, true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BoardManagerTest, ALaterCellAtTheSameRoundedPlaceTakesIt) {
   BoardManager* manager = BuildComponent<BoardManager>(CellsAt({{0, 0}, {0.2f, 0.1f}}));
@@ -187,15 +214,16 @@ TEST_F(BoardManagerTest, ALaterCellAtTheSameRoundedPlaceTakesIt) {
 }
 
 TEST_F(BoardManagerTest, GridPositionsWithoutACellAreHolesReportedOnceAtLoad) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 4 grid position(s) have no authored cell and are holes: (0, 1), (1, 1), (1, 2), (2, 1)");
-  BuildAuthoredBoard({"_._",
-                      "...",
-                      "A_x"});
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': 4 grid position(s) have no authored cell and are holes: (0, 1), (1, 1), (1, "
+              "2), (2, 1)");
+  BuildAuthoredBoard({"_._", "...", "A_x"});
   EXPECT_EQ(board().StateAt(1, 2), CellState::None);
   EXPECT_EQ(board().StateAt(0, 1), CellState::None);
   EXPECT_EQ(Cell(1, 1), nullptr);
-  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "4 grid position(s) have no authored cell and are holes: "
-                                                  "(0, 1), (1, 1), (1, 2), (2, 1)"),
+  EXPECT_EQ(h.CountLog(engine::LogLevel::Warning,
+                       "4 grid position(s) have no authored cell and are holes: "
+                       "(0, 1), (1, 1), (1, 2), (2, 1)"),
             1)
       << h.LogText();
   h.Step();  // the first frame places the gem: nothing else is reported
@@ -280,14 +308,19 @@ TEST_F(BoardManagerTest, ALevelWhoseTutorialIsDoneDropsItsPrePlacedGems) {
 }
 
 TEST_F(BoardManagerTest, AGemOutsideTheGridOrOnAMissingCellIsSkippedAndTheBoardIsStillReady) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (1, 1)");
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': pre-placed gem 'BoardTestGemB' at (5, 0) has no cell at (5, 0); skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': pre-placed gem 'BoardTestGemC' at (1, 1) has no cell at (1, 1); skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': pre-placed gem 'BoardTestGemA' lies on the hole at (1, 0), which now shows");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (1, 1)");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': pre-placed gem 'BoardTestGemB' at (5, 0) has no cell at (5, 0); skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': pre-placed gem 'BoardTestGemC' at (1, 1) has no cell at (1, 1); skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': pre-placed gem 'BoardTestGemA' lies on the hole at (1, 0), which now shows");
   int ready = 0;
   engine::testing::Listen<> l(BoardManager::BoardReady, [&] { ++ready; });
   BuildComponent<BoardManager>(BoardTest::AuthoredBoardJson(
-      {"A.", "_x"}, R"({"template": "BoardTestGemB", "position": [5, 0, 0]}, {"template": "BoardTestGemC", "position": [1, 1, 0]},
+      {"A.", "_x"},
+      R"({"template": "BoardTestGemB", "position": [5, 0, 0]}, {"template": "BoardTestGemC", "position": [1, 1, 0]},
                       {"template": "BoardTestGemA", "position": [1, 0, 0]})"));
   h.Step();
   EXPECT_EQ(ready, 1);

@@ -45,15 +45,16 @@ inline std::string AuthoredBoardJson(const Rows& rowsTopFirst, const std::string
       if (c == '.') continue;
       const std::string at = "[" + std::to_string(x) + ", " + std::to_string(y) + ", 0]";
       const std::string view = "v" + std::to_string(x) + "_" + std::to_string(y);
-      add(R"({"name": "Cell", "position": )" + at + R"(, "components": [{"type": "BoardCell", "fields": {"_cellState": ")" +
-          (c == 'x' ? "None" : "Empty") + R"(", "_view": {"object": ")" + view + R"("}}}], "children": [{"name": "View", "id": ")" +
-          view + R"("}]})");
+      add(R"({"name": "Cell", "position": )" + at +
+          R"(, "components": [{"type": "BoardCell", "fields": {"_cellState": ")" + (c == 'x' ? "None" : "Empty") +
+          R"(", "_view": {"object": ")" + view + R"("}}}], "children": [{"name": "View", "id": ")" + view + R"("}]})");
       if (c >= 'A' && c <= 'C') add(std::string(R"({"template": "BoardTestGem)") + c + R"(", "position": )" + at + "}");
     }
   }
   if (!extraChildren.empty()) add(extraChildren);
   return R"({"name": "Board", "components": [{"type": "BoardManager", "fields": {"_boardConfig": "BoardTestConfig"}}],
-    "children": [)" + children + "]}";
+    "children": [)" +
+         children + "]}";
 }
 
 class World : public GameTest::Fixture {
@@ -72,8 +73,10 @@ class World : public GameTest::Fixture {
         {"type": "SoundManager", "fields": {"_soundConfig": "BoardTestSounds", "_settingsConfig": "TestSettings"}}]},
       {"name": "Haptics", "components": [
         {"type": "HapticsManager", "fields": {"hapticsConfig": "TestHaptics", "_settingsConfig": "TestSettings"}}]},
-      {"name": "Gems", "components": [{"type": "GemsSpawner", "fields": {"gemsConfig": ")" + gemsConfig + R"("}},
-        {"type": "GemInputController", "fields": {"config": ")" + gemsConfig + R"("}},
+      {"name": "Gems", "components": [{"type": "GemsSpawner", "fields": {"gemsConfig": ")" +
+          gemsConfig + R"("}},
+        {"type": "GemInputController", "fields": {"config": ")" +
+          gemsConfig + R"("}},
         {"type": "IdleHintGemsController", "fields": {"_minIdleTime": 1}}]}
     ]})");
   }
@@ -120,7 +123,10 @@ class World : public GameTest::Fixture {
       std::string row;
       for (int x = 0; x < board().width(); ++x) {
         Game::BoardCell* cell = Cell(x, y);
-        if (!cell) { row += '.'; continue; }
+        if (!cell) {
+          row += '.';
+          continue;
+        }
         switch (cell->GetState()) {
           case Game::CellState::None: row += 'x'; break;
           case Game::CellState::Empty: row += cell->content() ? '!' : '_'; break;

@@ -98,7 +98,7 @@ TEST_F(GameLoaderTest, TheLoaderSceneIsUnloadedOnlyAfterTheHalfSecondFade) {
 TEST_F(GameLoaderTest, TheStateManagerOfTheCoreSceneEntersMainMenuWhenTheBootEnds) {
   std::vector<GameState> states;
   engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
-                                           [&](GameState n, GameState) { states.push_back(n); });
+                                                  [&](GameState n, GameState) { states.push_back(n); });
   MakeLoader({"ListedA", "ListedB"});
   ASSERT_TRUE(h.RunUntil([&] { return !states.empty(); }, 120));
   EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu}));
@@ -123,10 +123,15 @@ class GameLoaderFailures : public GameLoaderTest {};
 // A boot scene that does not load ends the boot with a failure quit instead of resting on the
 // loading screen with a log line only.
 TEST_P(GameLoaderFailures, ABootSceneThatDoesNotLoadQuitsWithAFailureCode) {
-  h.ExpectLog(engine::LogLevel::Error, "LoadSceneAsync: scene 'NotInTheBuild' is not in the build (content/project.json \"scenes\")");
-  h.ExpectLog(engine::LogLevel::Error, "GameLoader on 'Loader': the boot scene 'NotInTheBuild' could not be loaded (see above); quitting");
-  h.ExpectLog(engine::LogLevel::Error, "scenes/Unreadable.json: /objects/0/name: invalid JSON at line 2, column 16: syntax error while parsing object key - unexpected '}'; expected string literal");
-  h.ExpectLog(engine::LogLevel::Error, "GameLoader on 'Loader': the boot scene 'Unreadable' could not be loaded (see above); quitting");
+  h.ExpectLog(engine::LogLevel::Error,
+              "LoadSceneAsync: scene 'NotInTheBuild' is not in the build (content/project.json \"scenes\")");
+  h.ExpectLog(engine::LogLevel::Error,
+              "GameLoader on 'Loader': the boot scene 'NotInTheBuild' could not be loaded (see above); quitting");
+  h.ExpectLog(engine::LogLevel::Error,
+              "scenes/Unreadable.json: /objects/0/name: invalid JSON at line 2, column 16: syntax error while parsing "
+              "object key - unexpected '}'; expected string literal");
+  h.ExpectLog(engine::LogLevel::Error,
+              "GameLoader on 'Loader': the boot scene 'Unreadable' could not be loaded (see above); quitting");
   int loaded = 0;
   GameTest::Listen<> l(GameLoader::GameLoaded, [&] { ++loaded; });
   MakeLoader(GetParam().listed);

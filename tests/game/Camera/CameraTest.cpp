@@ -23,13 +23,16 @@ class CameraTest : public GameTest::Fixture {
   CameraTest() {
     Build(WorldTest::kManagers);
     Build(WorldTest::kMenu);
-    Build(R"({"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fields": {"isMain": true}}]})");
+    Build(
+        R"({"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fields": {"isMain": true}}]})");
   }
   static void Enter(GameState s) { Game::GameStateManager::instance->ChangeState(s); }
   engine::VirtualCamera* StateCamera(const char* state, int authored) {
     return BuildComponent<engine::VirtualCamera>(std::string(R"({"name": "Cam", "components": [
-      {"type": "VirtualCamera", "fields": {"priority": )") + std::to_string(authored) + R"(, "blendTime": 0}},
-      {"type": "CameraGameStateView", "fields": {"_gameState": ")" + state + R"("}}]})");
+      {"type": "VirtualCamera", "fields": {"priority": )") +
+                                                 std::to_string(authored) + R"(, "blendTime": 0}},
+      {"type": "CameraGameStateView", "fields": {"_gameState": ")" +
+                                                 state + R"("}}]})");
   }
 };
 
@@ -82,7 +85,8 @@ TEST_F(CameraTest, TheRigMovesTowardALocationAndAStateChangeTurnsItBack) {
 TEST_F(CameraTest, TheFollowerKeepsToItsSubscribedTargetAndWaitsWhenItIsGone) {
   auto* follower = BuildComponent<Game::CameraTargetFollower>(R"({"name": "Follower", "components": [
     {"type": "CameraTargetFollower", "fields": {"_targetOffset": [1, 2, 0]}}]})");
-  engine::GameObject* target = Build(R"({"name": "Target", "position": [3, 0, 0], "components": [{"type": "CameraTargetSubscriber"}]})");
+  engine::GameObject* target =
+      Build(R"({"name": "Target", "position": [3, 0, 0], "components": [{"type": "CameraTargetSubscriber"}]})");
   h.Step(2);
   EXPECT_EQ(follower->GetStatus(), Game::Status::Ready);
   EXPECT_EQ(follower->transform()->position(), (Vector3{4, 2, 0}));

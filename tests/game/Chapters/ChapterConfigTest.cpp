@@ -31,14 +31,13 @@ TEST_P(RewardValueText, SignThenRoundedAmountOrPercent) {
   EXPECT_EQ(Game::RewardsConfig::ParseRewardValue(GetParam().type, GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RewardValueText,
-                         ::testing::Values(ValueCase{RewardType::EXP, 12, "+12"}, ValueCase{RewardType::GOLD, -5, "-5"},
-                                           ValueCase{RewardType::EXP, 2.5f, "+2"}, ValueCase{RewardType::GOLD, 3.5f, "+4"},
-                                           ValueCase{RewardType::HP, 0.25f, "+25%"},
-                                           ValueCase{RewardType::ATK, -0.1f, "-10%"},
-                                           ValueCase{RewardType::DEF, 0, "+0%"}, ValueCase{RewardType::EXP, -0.0f, "+0"},
-                                           ValueCase{RewardType::HP, -0.0f, "+0%"},
-                                           ValueCase{RewardType::MAXHP, 0.125f, "+12%"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RewardValueText,
+    ::testing::Values(ValueCase{RewardType::EXP, 12, "+12"}, ValueCase{RewardType::GOLD, -5, "-5"},
+                      ValueCase{RewardType::EXP, 2.5f, "+2"}, ValueCase{RewardType::GOLD, 3.5f, "+4"},
+                      ValueCase{RewardType::HP, 0.25f, "+25%"}, ValueCase{RewardType::ATK, -0.1f, "-10%"},
+                      ValueCase{RewardType::DEF, 0, "+0%"}, ValueCase{RewardType::EXP, -0.0f, "+0"},
+                      ValueCase{RewardType::HP, -0.0f, "+0%"}, ValueCase{RewardType::MAXHP, 0.125f, "+12%"}));
 
 TEST_F(ChapterConfigTest, TheIconOfATypeWithoutAnEntryIsTheFirstEntrysAndAnEmptyTableIsAnError) {
   h.ExpectLog(engine::LogLevel::Error, "RewardsConfig 'NoRewards': no rewards to take an icon from");

@@ -95,7 +95,8 @@ class ChapterManagerTest : public GameTest::Fixture {
 TEST_F(ChapterManagerTest, AChapterRunsItsFixedAndWeightedRandomDaysThenWinsPastTheLastDay) {
   h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no sound manager for the end");
   h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': no haptics manager for the end");
-  h.ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': FinishDay is ignored outside campaign gameplay");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "ChapterManager on 'Managers': FinishDay is ignored outside campaign gameplay");
   Start(0);
   Listen();
   EnterGameplay();
@@ -166,7 +167,8 @@ TEST_F(ChapterManagerTest, FightsArePickedByTierAvoidingSeenAndLastFightsWithAnE
 }
 
 TEST_F(ChapterManagerTest, EqualTierThresholdsKeepTheFirst) {
-  h.ExpectLog(engine::LogLevel::Error, "ChapterManager on 'Managers': combat list '' names no enemies list; its fights do not grow");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ChapterManager on 'Managers': combat list '' names no enemies list; its fights do not grow");
   Start(1);
   EnterGameplay();
   fractions = {0.0f, 1.0f};
@@ -255,8 +257,10 @@ TEST_F(ChapterManagerTest, WhenEveryCandidateIsSeenTheAuthoredListsAreDrawnFromA
 }
 
 TEST_F(ChapterManagerTest, EmptyEventListsAreLoggedAndLeaveTheDayWithoutAnEvent) {
-  h.ExpectLog(engine::LogLevel::Error, "ChapterManager on 'Managers': day 0: event 0 is not in list 'TestEmptyChoices' of 0 events");
-  h.ExpectLog(engine::LogLevel::Error, "ChapterManager on 'Managers': day 1: the drawn list has no events to pick from; the day has no event");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ChapterManager on 'Managers': day 0: event 0 is not in list 'TestEmptyChoices' of 0 events");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ChapterManager on 'Managers': day 1: the drawn list has no events to pick from; the day has no event");
   Start(2);
   Listen();
   EnterGameplay();
@@ -283,7 +287,8 @@ TEST_F(ChapterManagerTest, JumpToDayClampsToTheChaptersDays) {
 }
 
 TEST_F(ChapterManagerTest, FinishDayDoesNothingOutsideGameplayOrInTheArena) {
-  h.ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': FinishDay is ignored outside campaign gameplay");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "ChapterManager on 'Managers': FinishDay is ignored outside campaign gameplay");
   Start(0);
   Listen();
   chapters().FinishDay();  // MainMenu

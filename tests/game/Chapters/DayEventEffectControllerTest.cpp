@@ -48,8 +48,12 @@ class DayEffectsTest : public RunWorld::Fixture {
   ~DayEffectsTest() override { DayEventEffectController::DayEffectsResolved.Leave(resolvedToken_); }
 
   RunState Now() {
-    return {health().currentHealth(), stats().maxHealthRunBonus(), stats().damageRunBonus(), stats().defenceRunBonus(),
-            Game::ExperienceManager::instance->experience(), coins().GetDefaultRunAmount()};
+    return {health().currentHealth(),
+            stats().maxHealthRunBonus(),
+            stats().damageRunBonus(),
+            stats().defenceRunBonus(),
+            Game::ExperienceManager::instance->experience(),
+            coins().GetDefaultRunAmount()};
   }
   DayEventEffectController& effects() { return *DayEventEffectController::instance; }
 
@@ -72,7 +76,8 @@ TEST_F(DayEffectsTest, EachEffectKindChangesItsPartOfTheRunByItsRoundedValue) {
       {"experience -0.5 rounds to 0", {{RewardType::EXP, -0.5f}}, {50, 10, 0, 0, 0}},
       {"experience 2.5 rounds to 2", {{RewardType::EXP, 2.5f}}, {50, 10, 0, 0, 2}},
       {"run coins 2.5 round to 2", {{RewardType::GOLD, 2.5f}}, {50, 10, 0, 0, 0, 2}},
-      {"run coins 3.5 round to 4, a cost of 10 then leaves 0", {{RewardType::GOLD, 3.5f}, {RewardType::GOLD, -10}},
+      {"run coins 3.5 round to 4, a cost of 10 then leaves 0",
+       {{RewardType::GOLD, 3.5f}, {RewardType::GOLD, -10}},
        {50, 10, 0, 0, 0, 0}},
       {"a quarter of 130 health, 32.5, rounds to 32", {{RewardType::HP, 0.25f}}, {82, 10, 0, 0}},
       {"a heal stops at the maximum", {{RewardType::HP, 2.0f}}, {130, 10, 0, 0}},
@@ -80,9 +85,11 @@ TEST_F(DayEffectsTest, EachEffectKindChangesItsPartOfTheRunByItsRoundedValue) {
       {"max health +10% of 120", {{RewardType::MAXHP, 0.1f}}, {54, 22, 0, 0}},
       {"damage -10% of 15, -1.5, rounds to -2", {{RewardType::ATK, -0.1f}}, {50, 10, -2, 0}},
       {"defence +50% of 3, 1.5, rounds to 2", {{RewardType::DEF, 0.5f}}, {50, 10, 0, 2}},
-      {"a maximum raised first counts for the heal", {{RewardType::MAXHP, 0.5f}, {RewardType::HP, 0.1f}},
+      {"a maximum raised first counts for the heal",
+       {{RewardType::MAXHP, 0.5f}, {RewardType::HP, 0.1f}},
        {92, 70, 0, 0}},
-      {"the other effect of an option with an empty slot still applies", {{RewardType::NONE, 0}, {RewardType::DEF, 1}},
+      {"the other effect of an option with an empty slot still applies",
+       {{RewardType::NONE, 0}, {RewardType::DEF, 1}},
        {50, 10, 0, 3}},
   };
   for (const Case& c : cases) {

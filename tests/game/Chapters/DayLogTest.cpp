@@ -45,11 +45,14 @@ TEST_F(DayLog, EachKindOfDayAddsItsMarkerAndItsEntry) {
   const std::vector<EntryCase> cases = {
       {"a fresh run", [](DayLog&) {}, {"The test road begins"}},
       {"a neutral day", [](DayLog& t) { t.ToNeutral(); }, {"The test road begins", "Day 1", "Rain"}},
-      {"a choice", [](DayLog& t) { t.ToChoice(); },
+      {"a choice",
+       [](DayLog& t) { t.ToChoice(); },
        {"The test road begins", "Day 1", "Rain", "Day 2", "Choice two |  |  | "}},
-      {"a passive day", [](DayLog& t) { t.ToPassive(); },
+      {"a passive day",
+       [](DayLog& t) { t.ToPassive(); },
        {"The test road begins", "Day 1", "Rain", "Day 2", "Choice two | ", "Day 3", "Passive two |  | -10%"}},
-      {"a fight", [](DayLog& t) { t.ToRandomFight(); },
+      {"a fight",
+       [](DayLog& t) { t.ToRandomFight(); },
        {"The test road begins", "Day 1", "Rain", "Day 2", "Choice two | ", "Day 3", "Fight one"}},
   };
   for (const EntryCase& c : cases) {
@@ -131,9 +134,10 @@ TEST_F(DayLog, AFightEntryDuringALiveTutorialShowsTheTutorialsText) {
   EnterGameplay();  // a tutorial without steps completes at once
   Game::DataManager::DeleteAll();
   BootMap();
-  auto* tutorial = Place(R"({"name": "Tutorial", "components": [{"type": "LevelTutorial", "fields": {"_tutorialsContainer": {"object": "steps"}}}],
+  auto* tutorial = Place(
+      R"({"name": "Tutorial", "components": [{"type": "LevelTutorial", "fields": {"_tutorialsContainer": {"object": "steps"}}}],
     "children": [{"name": "Steps", "id": "steps", "children": [{"name": "Wait", "components": [{"type": "WaitForCombatTutorialStep"}]}]}]})",
-                         nullptr);
+      nullptr);
   ASSERT_NE(tutorial, nullptr);
   EnterGameplay();
   ToRandomFight();

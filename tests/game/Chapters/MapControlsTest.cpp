@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/testing/Listen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ArenaMode/Managers/ArenaModeManager.h"
@@ -16,7 +17,6 @@
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "tests/game/Chapters/MapWorld.h"
-#include "engine/testing/Listen.h"
 
 namespace {
 
@@ -51,10 +51,20 @@ TEST_F(MapControls, EachKindOfDayShowsItsButtonLiveAndAfterAResume) {
       {"a fresh run", [](MapControls&) {}, true, false},
       {"a neutral day", [](MapControls& t) { t.ToNeutral(); }, true, false},
       {"an open choice", [](MapControls& t) { t.ToChoice(); }, false, false},
-      {"a picked choice", [](MapControls& t) { t.ToChoice(); t.PickB(); }, true, false},
+      {"a picked choice",
+       [](MapControls& t) {
+         t.ToChoice();
+         t.PickB();
+       },
+       true, false},
       {"a passive day", [](MapControls& t) { t.ToPassive(); }, true, false},
       {"a fight not fought", [](MapControls& t) { t.ToRandomFight(); }, false, true},
-      {"a won fight", [](MapControls& t) { t.ToRandomFight(); t.WinFight(); }, true, false},
+      {"a won fight",
+       [](MapControls& t) {
+         t.ToRandomFight();
+         t.WinFight();
+       },
+       true, false},
       {"the boss day", [](MapControls& t) { t.ToBoss(); }, false, true},
   };
   for (const DayCase& c : cases) {
@@ -98,16 +108,16 @@ TEST_F(MapControls, ALockHoldsTheButtonForItsTimeAndTheNewestLockDecidesWhenItEn
 
 TEST_F(MapControls, TheClickOnTheLastDayWinsOnceAndLeavesTheButtonLocked) {
   int wins = 0;
-  engine::testing::Listen<Game::GameResult> result(Game::GameStateManager::GameResultChanged, [&](Game::GameResult r) {
-    wins += r == Game::GameResult::Success;
-  });
+  engine::testing::Listen<Game::GameResult> result(Game::GameStateManager::GameResultChanged,
+                                                   [&](Game::GameResult r) { wins += r == Game::GameResult::Success; });
   EnterGameplay();
   ToBoss();
   WinFight();
   ASSERT_TRUE(e2e::TapButton(h(), "NextDayButton"));
   EXPECT_EQ(wins, 1);
   h().StepSeconds(2);
-  EXPECT_FALSE(e2e::FindActive("NextDayButton") && e2e::FindActive("NextDayButton")->GetComponent<engine::Button>()->interactable);
+  EXPECT_FALSE(e2e::FindActive("NextDayButton") &&
+               e2e::FindActive("NextDayButton")->GetComponent<engine::Button>()->interactable);
   EXPECT_EQ(wins, 1);
 }
 
@@ -159,8 +169,9 @@ TEST_F(MapControls, TheDeveloperJumpTakesTheTypedDayClampedToTheChapter) {
     Game::DataManager::DeleteAll();
     BootMap();
     EnterGameplay();
-    auto* jump = Place(R"({"name": "Jump", "components": [{"type": "Button"}, {"type": "TestChapterButton"}]})", nullptr)
-                     ->GetComponent<Game::TestChapterButton>();
+    auto* jump =
+        Place(R"({"name": "Jump", "components": [{"type": "Button"}, {"type": "TestChapterButton"}]})", nullptr)
+            ->GetComponent<Game::TestChapterButton>();
     jump->SetDay("1");
     jump->SetDay(c.typed);  // text that is not a number leaves the day as it was
     fractions = {0.0f, 0.0f};

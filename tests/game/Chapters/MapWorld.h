@@ -53,11 +53,15 @@ class Fixture : public RunWorld::Fixture {
                         {"winType": "badluck", "view": {"object": "flashBad"}}]}}],
       "children": [{"name": "Entries", "id": "entries"}, {"name": "FlashNone", "id": "flashNone"},
                    {"name": "FlashBig", "id": "flashBig"}, {"name": "FlashBad", "id": "flashBad"}]})",
-                ui)->GetComponent<Game::DayEventsLogView>();
-    Place(R"({"name": "Banner", "components": [{"type": "BossFightAnnouncement", "fields": {"view": {"object": "bannerView"}, "showTime": 2}}],
+                ui)
+              ->GetComponent<Game::DayEventsLogView>();
+    Place(
+        R"({"name": "Banner", "components": [{"type": "BossFightAnnouncement", "fields": {"view": {"object": "bannerView"}, "showTime": 2}}],
       "children": [{"name": "BannerView", "id": "bannerView"}]})",
-          ui);
-    Place(R"({"name": "DayLabel", "components": [{"type": "Text"}, {"type": "DayLabel", "fields": {"textFormat": "test_day"}}]})", panel);
+        ui);
+    Place(
+        R"({"name": "DayLabel", "components": [{"type": "Text"}, {"type": "DayLabel", "fields": {"textFormat": "test_day"}}]})",
+        panel);
     h().Step();
   }
 

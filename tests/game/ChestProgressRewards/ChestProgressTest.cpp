@@ -3,11 +3,11 @@
 // index, and a game killed in the middle of a claim.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <random>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/Find.h"
 #include "engine/core/Transform.h"
@@ -48,7 +48,8 @@ class ChestProgress : public RunWorld::Fixture {
   void AddChestUi(const std::string& track) {
     ASSERT_TRUE(engine::Localization::Get().Load(RunWorld::LevelsRoot()));
     engine::Transform* ui = engine::FindFirstObjectByType<Game::MenuManager>()->transform();
-    Place(R"({"name": "ChestClaim", "components": [{"type": "RectTransform"}, {"type": "ChestProgressClaimPanel", "fields": {
+    Place(
+        R"({"name": "ChestClaim", "components": [{"type": "RectTransform"}, {"type": "ChestProgressClaimPanel", "fields": {
         "_daysTextPrevious": {"object": "pd"}, "_chapterTextPrevious": {"object": "pc"}, "_daysText": {"object": "cd"},
         "_chapterText": {"object": "cc"}, "_daysTextNext": {"object": "nd"}, "_chapterTextNext": {"object": "nc"},
         "_amountText": {"object": "amount"}, "_particle": {"object": "burst"}, "_claimButton": {"object": "claim"},
@@ -61,15 +62,18 @@ class ChestProgress : public RunWorld::Fixture {
                                     {"name": "NC", "id": "nc", "components": [{"type": "Text"}]}]},
       {"name": "Amount", "id": "amount", "components": [{"type": "Text", "fields": {"text": "+{0}"}}]},
       {"name": "Claim", "id": "claim", "components": [{"type": "Image"}, {"type": "Button"}]},
-      {"name": "Burst", "id": "burst", "active": false, "components": [{"type": "UiParticles"}]}]})", ui);
+      {"name": "Burst", "id": "burst", "active": false, "components": [{"type": "UiParticles"}]}]})",
+        ui);
     Place(R"({"name": "Chest", "components": [{"type": "RectTransform"}, {"type": "ChestProgressView", "fields": {
-        "_config": ")" + track + R"(", "_claimDayText": {"object": "dayText"}, "_claimReadyNotification": {"object": "ready"},
+        "_config": ")" +
+              track + R"(", "_claimDayText": {"object": "dayText"}, "_claimReadyNotification": {"object": "ready"},
         "_chestAnimation": {"object": "chestIcon"}}}], "children": [
       {"name": "ChestButton", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
       {"name": "ChestIcon", "id": "chestIcon", "components": [{"type": "RectTransform"}, {"type": "TweenAnimation",
         "fields": {"kind": "Scale", "to": [1.2, 1.2, 1], "duration": 0.5, "loops": -1, "loopType": "Yoyo", "playOnEnable": false}}]},
       {"name": "DayText", "id": "dayText", "components": [{"type": "Text"}]},
-      {"name": "Ready", "id": "ready"}]})", ui);
+      {"name": "Ready", "id": "ready"}]})",
+          ui);
   }
   void Place(const std::string& json, engine::Transform* parent) {
     auto tree = engine::LoadObjectTree(json, "chest object");

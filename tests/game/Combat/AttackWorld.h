@@ -25,11 +25,11 @@
 #include "engine/core/Transform.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/TemplateDatabase.h"
+#include "game/Board/Views/BoardCell.h"
 #include "game/Combat/Managers/PlayerAttackManager.h"
 #include "game/Defence/Defence.h"
 #include "game/Enemies/Enemy.h"
 #include "game/Enemies/Managers/EnemiesManager.h"
-#include "game/Board/Views/BoardCell.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Gems/Config/GemTypeConfig.h"
 #include "game/Gems/Views/Gem.h"
@@ -82,8 +82,8 @@ class Fixture : public GameTest::Fixture {
     const std::string json = "{\"name\": \"Enemy\", \"position\": [" + std::to_string(position.x) + ", " +
                              std::to_string(position.y) + ", " + std::to_string(position.z) +
                              R"(], "components": [{"type": "Health"}, {"type": "Defence"}, {"type": "MeleeEnemy",
-                             "fields": {"enemyConfig": {"maxHealth": )" + std::to_string(health) +
-                             R"(, "defence": )" + std::to_string(defence) + R"(, "damage": )" +
+                             "fields": {"enemyConfig": {"maxHealth": )" +
+                             std::to_string(health) + R"(, "defence": )" + std::to_string(defence) + R"(, "damage": )" +
                              std::to_string(damage) + "}}}]}";
     Game::Enemy* enemy = BuildComponent<Game::Enemy>(json);
     wave().emplace_back(enemy);
@@ -136,7 +136,8 @@ class Fixture : public GameTest::Fixture {
   int ActiveInPool(const std::string& templateName) {
     Game::ObjectPool& pool = Game::ObjectPoolManager::instance->GetOrCreatePool(*engine::Templates::Get(templateName));
     int n = 0;
-    for (int i = 0; i < pool.transform()->childCount(); ++i) n += pool.transform()->GetChild(i)->gameObject()->activeSelf();
+    for (int i = 0; i < pool.transform()->childCount(); ++i)
+      n += pool.transform()->GetChild(i)->gameObject()->activeSelf();
     return n;
   }
   // World positions of the active copies under the pool of `templateName`, in child order.
@@ -179,8 +180,9 @@ class Fixture : public GameTest::Fixture {
     for (Game::Gem* g : gems) {
       if (g->gemType->name() == gemType) return g;
     }
-    Game::Gem* gem = BuildComponent<Game::Gem>(R"({"name": "Gem", "components": [{"type": "Gem", "fields": {"gemType": ")" +
-                                               gemType + R"(", "view": {"object": "view", "type": "Transform"},
+    Game::Gem* gem =
+        BuildComponent<Game::Gem>(R"({"name": "Gem", "components": [{"type": "Gem", "fields": {"gemType": ")" +
+                                  gemType + R"(", "view": {"object": "view", "type": "Transform"},
       "connectionCicle": {"object": "marker"}, "connectionLine": {"object": "line"}}}],
       "children": [{"name": "View", "id": "view"}, {"name": "Marker", "id": "marker", "active": false},
                    {"name": "Line", "id": "line", "components": [{"type": "LineRenderer"}]}]})");

@@ -59,17 +59,14 @@ TEST(CombatFormulas, DefenceAndFinalDamage) {
     bool crit;
     int expected;
   } cases[] = {
-      {0.25f, 5, 24, false, 20},  // 3.75 -> 4
-      {0.25f, 5, 24, true, 40},
-      {0.5f, 5, 24, false, 22},   // 2.5 -> 2
-      {1.0f, 5, 24, false, 24},   // defence ignored
-      {1.5f, 5, 24, false, 24},   // a negative product counts as 0
-      {0.0f, 4, 24, false, 20},
-      {0.0f, 24, 24, false, 1},   // at the defence
-      {0.0f, 30, 24, false, 1},   // below it
-      {0.0f, 30, 24, true, 2},
-      {0.0f, 0, 0, false, 1},     // zero damage
-      {0.0f, 3, -5, false, 1},    // negative damage
+      {0.25f, 5, 24, false, 20},                            // 3.75 -> 4
+      {0.25f, 5, 24, true, 40},  {0.5f, 5, 24, false, 22},  // 2.5 -> 2
+      {1.0f, 5, 24, false, 24},                             // defence ignored
+      {1.5f, 5, 24, false, 24},                             // a negative product counts as 0
+      {0.0f, 4, 24, false, 20},  {0.0f, 24, 24, false, 1},  // at the defence
+      {0.0f, 30, 24, false, 1},                             // below it
+      {0.0f, 30, 24, true, 2},   {0.0f, 0, 0, false, 1},    // zero damage
+      {0.0f, 3, -5, false, 1},                              // negative damage
   };
   for (const Case& c : cases) {
     const int def = CombatFormulas::EffectiveDefence(c.ignore, c.defence);

@@ -45,7 +45,8 @@ class CombatRewardsTest : public GameTest::Fixture {
       {"type": "LevelManager", "fields": {"_levelsListConfig": "RewardLevels"}},
       {"type": "CurrencyManager", "fields": {"_currenciesConfig": "RewardCurrencies"}},
       {"type": "PerkManager", "fields": {"_perksConfig": "RewardPerks"}}]})");
-    experience = Build(R"({"name": "Experience", "components": [{"type": "ExperienceManager", "fields": {"config": "RewardExperience"}}]})");
+    experience = Build(
+        R"({"name": "Experience", "components": [{"type": "ExperienceManager", "fields": {"config": "RewardExperience"}}]})");
     rewards = BuildComponent<Game::CombatFinishParticles>(R"({"name": "Rewards", "components": [{"type": "Canvas"},
       {"type": "UiParticles", "id": "exp", "fields": {"loop": false}},
       {"type": "CombatFinishParticles", "fields": {"_expEffect": {"component": "exp"}, "_maxParticleCount": 50,
@@ -74,7 +75,8 @@ class CombatRewardsTest : public GameTest::Fixture {
   int exp() { return ExperienceManager::instance->experience(); }
   size_t coinSounds() {
     const auto& played = engine::Audio::Get().recorder()->played();
-    return static_cast<size_t>(std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "RewardCoin"; }));
+    return static_cast<size_t>(
+        std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "RewardCoin"; }));
   }
 
   Game::EnemyList wave;
@@ -95,7 +97,8 @@ void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.what; }
 class CombatRewardCases : public CombatRewardsTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(CombatRewardCases, AWonFightPaysItsGoldAtOnceAndItsExperienceOverASecondWithThePerkBonuses) {
-  h.ExpectLog(engine::LogLevel::Warning, "CombatFinishParticles: the current level has no chapter; its 17 experience is not paid");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "CombatFinishParticles: the current level has no chapter; its 17 experience is not paid");
   const RewardCase& c = GetParam();
   Start(c.level, c.perks, c.day);
   const size_t soundsBefore = coinSounds();
@@ -111,17 +114,15 @@ TEST_P(CombatRewardCases, AWonFightPaysItsGoldAtOnceAndItsExperienceOverASecondW
   EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "no chapter"), c.warnings) << h.LogText();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rewards, CombatRewardCases,
-    ::testing::Values(
-        RewardCase{"NoPerks", 0, "", 1, 22, 15, 0},
-        // gold +25% (5.5 rounds to 6), experience +10% (1.5 rounds to 2)
-        RewardCase{"GoldAndExperienceBonuses", 0, "0;1", 1, 28, 17, 0},
-        RewardCase{"AGoldSumBelowMinusOnePaysNoGold", 0, "2", 1, 0, 15, 0},
-        RewardCase{"DoubleExperience", 0, "3", 0, 22, 30, 0},
-        RewardCase{"TheLastDayPaysNoExperience", 0, "0;1", 3, 28, 0, 0},
-        RewardCase{"ALevelWithoutAChapterPaysItsGoldOnly", 1, "1", -1, 22, 0, 1}),
-    [](const ::testing::TestParamInfo<RewardCase>& test) { return test.param.what; });
+INSTANTIATE_TEST_SUITE_P(Rewards, CombatRewardCases,
+                         ::testing::Values(RewardCase{"NoPerks", 0, "", 1, 22, 15, 0},
+                                           // gold +25% (5.5 rounds to 6), experience +10% (1.5 rounds to 2)
+                                           RewardCase{"GoldAndExperienceBonuses", 0, "0;1", 1, 28, 17, 0},
+                                           RewardCase{"AGoldSumBelowMinusOnePaysNoGold", 0, "2", 1, 0, 15, 0},
+                                           RewardCase{"DoubleExperience", 0, "3", 0, 22, 30, 0},
+                                           RewardCase{"TheLastDayPaysNoExperience", 0, "0;1", 3, 28, 0, 0},
+                                           RewardCase{"ALevelWithoutAChapterPaysItsGoldOnly", 1, "1", -1, 22, 0, 1}),
+                         [](const ::testing::TestParamInfo<RewardCase>& test) { return test.param.what; });
 
 TEST_F(CombatRewardsTest, TheArenaPaysNothingHere) {
   Start(0, "0;1", 1);

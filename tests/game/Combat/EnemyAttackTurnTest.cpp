@@ -14,9 +14,9 @@
 
 namespace {
 
+using engine::testing::Listen;
 using Game::Enemy;
 using Game::TurnStep;
-using engine::testing::Listen;
 
 constexpr float kDelta = 0.01f;
 constexpr float kAfterAttacks = 0.4f;  // TestTurns' delayAfterEnemyAttacks
@@ -79,8 +79,8 @@ TEST_F(EnemyAttackTurn, OnceTheHeroIsDeadNoFurtherEnemyAttacksButTheAttackUnderW
     int hits, heroHealth;
     std::vector<int> received;
   };
-  for (const Case& c : {Case{"dies to the only hit", 1, 10, {20}},
-                        Case{"dies at the second of three hits", 3, 30, {20, 20, 20}}}) {
+  for (const Case& c :
+       {Case{"dies to the only hit", 1, 10, {20}}, Case{"dies at the second of three hits", 3, 30, {20, 20, 20}}}) {
     SCOPED_TRACE(c.name);
     auto& first = static_cast<Game::MeleeEnemy&>(Melee(2, 20, 20, c.hits));
     Enemy& second = Melee(3, 20, 20);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Scene.h"
-#include "game/Combat/Views/ArrowEffects.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Scene.h"
+#include "game/Combat/Views/ArrowEffects.h"
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/Gems/Config/GemEffectConfig.h"
 #include "game/Perks/PerkEffectType.h"
@@ -21,12 +21,12 @@
 
 namespace {
 
+using AttackWorld::kFrame;
 using engine::Vector3;
 using Game::Enemy;
 using Game::PerkEffectType;
 using Game::PlayerAttackManager;
 using Game::TurnStep;
-using AttackWorld::kFrame;
 
 // What the five notifications of the attack turn carried, with the game time of each.
 struct Trace {
@@ -35,41 +35,41 @@ struct Trace {
     int damage;
     float time;
   };
-  std::vector<Shot> shots;                // PlayerAttackStarted
-  std::vector<std::string> order;         // every notification by name, and the EnemyAttack step
-  std::vector<float> meleeHits;           // MeleeHit times
-  std::vector<int> crits;                 // CriticalHit's final damage
-  std::vector<int> healthAtCrit;          // the target's health when CriticalHit is raised
-  std::vector<Vector3> heroAtEnd;         // the hero's position at AttackSequenceEnded
+  std::vector<Shot> shots;         // PlayerAttackStarted
+  std::vector<std::string> order;  // every notification by name, and the EnemyAttack step
+  std::vector<float> meleeHits;    // MeleeHit times
+  std::vector<int> crits;          // CriticalHit's final damage
+  std::vector<int> healthAtCrit;   // the target's health when CriticalHit is raised
+  std::vector<Vector3> heroAtEnd;  // the hero's position at AttackSequenceEnded
   float ended = -1, nextStep = -1;
   engine::GameObject* hero;
 
   explicit Trace(engine::GameObject* heroObject) : hero(heroObject) {}
 
   engine::testing::Listen<int> started{PlayerAttackManager::AttackSequenceStarted,
-                                [this](int n) { order.push_back("Started " + std::to_string(n)); }};
+                                       [this](int n) { order.push_back("Started " + std::to_string(n)); }};
   engine::testing::Listen<Enemy*, int> shot{PlayerAttackManager::PlayerAttackStarted, [this](Enemy* e, int d) {
-                                       shots.push_back({e, d, engine::Time::time()});
-                                       order.push_back("Shot");
-                                     }};
+                                              shots.push_back({e, d, engine::Time::time()});
+                                              order.push_back("Shot");
+                                            }};
   engine::testing::Listen<> melee{PlayerAttackManager::MeleeHit, [this] {
-                             meleeHits.push_back(engine::Time::time());
-                             order.push_back("MeleeHit");
-                           }};
-  engine::testing::Listen<Enemy*, int> crit{PlayerAttackManager::CriticalHit, [this](Enemy* e, int d) {
-                                       crits.push_back(d);
-                                       healthAtCrit.push_back(e->health().currentHealth());
-                                     }};
-  engine::testing::Listen<> end{PlayerAttackManager::AttackSequenceEnded, [this] {
-                           ended = engine::Time::time();
-                           heroAtEnd.push_back(hero->transform()->position());
-                           order.push_back("Ended");
-                         }};
-  engine::testing::Listen<TurnStep> step{Game::TurnQueue::TurnStepChanged, [this](TurnStep s) {
-                                    if (s != TurnStep::EnemyAttack) return;
-                                    nextStep = engine::Time::time();
-                                    order.push_back("EnemyAttack");
+                                    meleeHits.push_back(engine::Time::time());
+                                    order.push_back("MeleeHit");
                                   }};
+  engine::testing::Listen<Enemy*, int> crit{PlayerAttackManager::CriticalHit, [this](Enemy* e, int d) {
+                                              crits.push_back(d);
+                                              healthAtCrit.push_back(e->health().currentHealth());
+                                            }};
+  engine::testing::Listen<> end{PlayerAttackManager::AttackSequenceEnded, [this] {
+                                  ended = engine::Time::time();
+                                  heroAtEnd.push_back(hero->transform()->position());
+                                  order.push_back("Ended");
+                                }};
+  engine::testing::Listen<TurnStep> step{Game::TurnQueue::TurnStepChanged, [this](TurnStep s) {
+                                           if (s != TurnStep::EnemyAttack) return;
+                                           nextStep = engine::Time::time();
+                                           order.push_back("EnemyAttack");
+                                         }};
 
   std::vector<int> Damages() const {
     std::vector<int> out;
@@ -126,7 +126,7 @@ TEST_F(PlayerAttack, PlainShotsFollowTheWorkedExampleWithTheThirdTurnTermAndTheC
   };
   // Turn 1 heals; turn 3 is the second attack and still gets the third-turn term. The mode
   // changes after turn 7, so the count starts again: the term comes back at the third turn after.
-  const std::vector<Turn> turns{{"AttackHealGem", false, {}},   {"AttackPlainGem", false, plain},
+  const std::vector<Turn> turns{{"AttackHealGem", false, {}},     {"AttackPlainGem", false, plain},
                                 {"AttackPlainGem", false, third}, {"AttackPlainGem", false, plain},
                                 {"AttackPlainGem", false, plain}, {"AttackPlainGem", true, third},
                                 {"AttackPlainGem", false, plain}, {"AttackPlainGem", false, plain},
@@ -207,8 +207,8 @@ TEST_F(PlayerAttack, AMeleeHeroStopsWhenNoEnemyIsLeftAndJumpsBackBeforeTheTurnEn
   Enemy& b = AddEnemy({6, 0, 0}, 5);
   Trace trace(hero);
   PlayTurn("AttackPlainGem", 5);
-  EXPECT_EQ(trace.order, (std::vector<std::string>{"Started 5", "MeleeHit", "Shot", "MeleeHit", "Shot", "Ended",
-                                                   "EnemyAttack"}));
+  EXPECT_EQ(trace.order,
+            (std::vector<std::string>{"Started 5", "MeleeHit", "Shot", "MeleeHit", "Shot", "Ended", "EnemyAttack"}));
   EXPECT_EQ(trace.Targets(), (std::vector<Enemy*>{&a, &b}));
   EXPECT_EQ(a.health().currentHealth() + b.health().currentHealth(), 0);
   EXPECT_EQ(score(), 3) << "three points stay in the score";
@@ -222,8 +222,8 @@ TEST_F(PlayerAttack, AMeleeHeroStopsWhenNoEnemyIsLeftAndJumpsBackBeforeTheTurnEn
 TEST_F(PlayerAttack, AMeleeHeroSwingsAgainWithoutAJumpAndPicksTheEnemyNearestWhereItStands) {
   UseMeleeHero();
   SetDamage(10, 10);
-  Enemy& a = AddEnemy({3, 0, 0}, 20);      // two swings
-  Enemy& behind = AddEnemy({-4, 0, 0}, 20);  // 4 from the start, 6 from the landing point at 2
+  Enemy& a = AddEnemy({3, 0, 0}, 20);         // two swings
+  Enemy& behind = AddEnemy({-4, 0, 0}, 20);   // 4 from the start, 6 from the landing point at 2
   Enemy& ahead = AddEnemy({5.5f, 0, 0}, 20);  // 5.5 from the start, 3.5 from there
   Trace trace(hero);
   Drops drops(a);
@@ -368,9 +368,9 @@ TEST_F(PlayerAttack, AnAreaHitSplashesWithinRangeAndAKillAddsItsTruncatedBonusTo
   OwnPerk(PerkEffectType::AOE_KILL_BONUS, 0.35f);
   Enemy& t = AddEnemy({3, 0, 0}, 8);
   Enemy& dead = AddEnemy({3.5f, 0, 0}, 0);
-  Enemy& n = AddEnemy({3, 1.5f, 0}, 30, 1);   // 1.5 from T; then the nearest to the landing point
-  Enemy& edge = AddEnemy({3, -2, 0}, 30);     // exactly at range
-  Enemy& far = AddEnemy({5.5f, 0, 0}, 30);    // 2.5 from T
+  Enemy& n = AddEnemy({3, 1.5f, 0}, 30, 1);  // 1.5 from T; then the nearest to the landing point
+  Enemy& edge = AddEnemy({3, -2, 0}, 30);    // exactly at range
+  Enemy& far = AddEnemy({5.5f, 0, 0}, 30);   // 2.5 from T
   Trace trace(hero);
   Drops atDead(dead), atFar(far), atEdge(edge);
   PlayTurn("AttackAreaGem", 2);

@@ -87,16 +87,14 @@ TEST_P(DefenceTurn, TheBonusHoldsThroughTheEnemiesTurnAndIsTakenBackOnceAfterIt)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DefenceTurn,
-    testing::Values(
-        // 4 x 8 + round(0.25 x (4 x 10)) + round(0.1 x (4 x 6) = 2.4) = 32 + 10 + 2.
-        DefenceCase{4, 8, 0.25f, 1, 4, 0.1f, 44, 54},
-        // 2 x 8 + round(0.25 x (2 x 5) = 2.5, ties to even) = 16 + 2.
-        DefenceCase{2, 8, 0.25f, 0, 0, 0, 18, 23},
-        DefenceCase{3, 8, 0, 0, 0, 0, 24, 29},
-        // A bonus of 0 or below changes no defence, and full defence still ends after the enemies.
-        DefenceCase{3, 0, 0, 0, 0, 0, 0, 5}, DefenceCase{3, -2, 0, 0, 0, 0, -6, 5}));
+INSTANTIATE_TEST_SUITE_P(Cases, DefenceTurn,
+                         testing::Values(
+                             // 4 x 8 + round(0.25 x (4 x 10)) + round(0.1 x (4 x 6) = 2.4) = 32 + 10 + 2.
+                             DefenceCase{4, 8, 0.25f, 1, 4, 0.1f, 44, 54},
+                             // 2 x 8 + round(0.25 x (2 x 5) = 2.5, ties to even) = 16 + 2.
+                             DefenceCase{2, 8, 0.25f, 0, 0, 0, 18, 23}, DefenceCase{3, 8, 0, 0, 0, 0, 24, 29},
+                             // A bonus of 0 or below changes no defence, and full defence still ends after the enemies.
+                             DefenceCase{3, 0, 0, 0, 0, 0, 0, 5}, DefenceCase{3, -2, 0, 0, 0, 0, -6, 5}));
 
 TEST_F(HeroTurn, ADefenceStatChangeDuringTheTurnKeepsTheBonusAndTheRemovalLeavesTheNewStat) {
   struct Case {
@@ -138,7 +136,8 @@ TEST_F(HeroTurn, AHealAddsTheScoreUpToTheMaximumWithABurstOfAsManyParticles) {
     SCOPED_TRACE(c.health);
     heroHealth().SetCurrentHealth(c.health);
     std::vector<int> raised;
-    engine::testing::Listen<int> started(Game::PlayerHealManager::PlayerHealStarted, [&](int a) { raised.push_back(a); });
+    engine::testing::Listen<int> started(Game::PlayerHealManager::PlayerHealStarted,
+                                         [&](int a) { raised.push_back(a); });
     StartTurn("AttackHealGem", c.score);
     EXPECT_EQ(raised, (std::vector<int>{c.score}));
     EXPECT_EQ(heroHealth().currentHealth(), c.after);
@@ -182,10 +181,11 @@ TEST_F(HeroTurn, EachLinkTypeIsTakenByOneManagerAlsoWhenItsFirstGemWasDestroyedB
     SCOPED_TRACE(testing::Message() << c.gem << (c.gemGone ? ", gem destroyed" : ""));
     std::vector<std::string> takers;
     engine::testing::Listen<int> attacked(Game::PlayerAttackManager::AttackSequenceStarted,
-                                   [&](int) { takers.push_back("attack"); });
+                                          [&](int) { takers.push_back("attack"); });
     engine::testing::Listen<int> defended(PlayerDefenceManager::PlayerDefenceStarted,
-                                   [&](int) { takers.push_back("defence"); });
-    engine::testing::Listen<int> healed(Game::PlayerHealManager::PlayerHealStarted, [&](int) { takers.push_back("heal"); });
+                                          [&](int) { takers.push_back("defence"); });
+    engine::testing::Listen<int> healed(Game::PlayerHealManager::PlayerHealStarted,
+                                        [&](int) { takers.push_back("heal"); });
     PlayTurn(c.gem, 2, c.gemGone);
     h.StepSeconds(3, kFrame);
     EXPECT_EQ(takers, (std::vector<std::string>{c.taker}));

@@ -122,14 +122,30 @@ TEST_F(ConfigEditor, TheWindowWalksPublicSetFieldsDepthFirstAndStopsAtACycle) {
   Open();
   const std::vector<std::string> expected = {
       "label:ProbeA",
-      "row:count=3", "row:ratio=0.25", "row:title=first", "row:on=True", "row:element=Water", "row:at=(1.0, 2.0, 3.0)",
-      "label:inner", "row:speed=1.5", "row:size=(2.0, 4.0)",
+      "row:count=3",
+      "row:ratio=0.25",
+      "row:title=first",
+      "row:on=True",
+      "row:element=Water",
+      "row:at=(1.0, 2.0, 3.0)",
+      "label:inner",
+      "row:speed=1.5",
+      "row:size=(2.0, 4.0)",
       "label:next",
-      "row:count=5", "row:ratio=0.0", "row:title=", "row:on=False", "row:element=Fire", "row:at=(0.0, 0.0, 0.0)",
-      "label:inner", "row:speed=0.0", "row:size=(0.0, 0.0)",
+      "row:count=5",
+      "row:ratio=0.0",
+      "row:title=",
+      "row:on=False",
+      "row:element=Fire",
+      "row:at=(0.0, 0.0, 0.0)",
+      "label:inner",
+      "row:speed=0.0",
+      "row:size=(0.0, 0.0)",
       "label:next",
-      "label:numbers", "row:numbers=",
-      "label:numbers", "row:numbers=1, 2, 3, ",
+      "label:numbers",
+      "row:numbers=",
+      "label:numbers",
+      "row:numbers=1, 2, 3, ",
       "divider",
   };
   EXPECT_EQ(Layout(), expected);
@@ -137,10 +153,14 @@ TEST_F(ConfigEditor, TheWindowWalksPublicSetFieldsDepthFirstAndStopsAtACycle) {
 }
 
 TEST_F(ConfigEditor, EditedTextsAreReadForTheFieldsKindIntoTheLiveAsset) {
-  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'count': '1.000' is not a whole number; the field is unchanged");
-  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'at': '1,x' is not a vector: 'x' is not a number; the field is unchanged");
-  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'on': 'maybe' is neither True nor False; the field is unchanged");
-  h.ExpectLog(engine::LogLevel::Error, "ConfigEditField 'element': /element: unknown name 'Lava' (allowed: Fire, Water, Earth)");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ConfigEditField 'count': '1.000' is not a whole number; the field is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ConfigEditField 'at': '1,x' is not a vector: 'x' is not a number; the field is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ConfigEditField 'on': 'maybe' is neither True nor False; the field is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "ConfigEditField 'element': /element: unknown name 'Lava' (allowed: Fire, Water, Earth)");
   Open();
   EditorProbe& a = *engine::Assets::Get<EditorProbe>("ProbeA");
   struct Edit {
@@ -149,10 +169,9 @@ TEST_F(ConfigEditor, EditedTextsAreReadForTheFieldsKindIntoTheLiveAsset) {
     bool error;
   };
   const Edit edits[] = {
-      {"ratio", "1,5", false},      {"count", "1,000", true},  {"count", "12", false},
-      {"at", "( 1, 2 )", false},    {"at", "1,x", true},       {"title", "a, b ,c", false},
-      {"on", "False", false},       {"on", "maybe", true},     {"element", "Earth", false},
-      {"element", "Lava", true},    {"numbers", "9, 9", false}, {"size", "(7, 8)", false},
+      {"ratio", "1,5", false},     {"count", "1,000", true},    {"count", "12", false},     {"at", "( 1, 2 )", false},
+      {"at", "1,x", true},         {"title", "a, b ,c", false}, {"on", "False", false},     {"on", "maybe", true},
+      {"element", "Earth", false}, {"element", "Lava", true},   {"numbers", "9, 9", false}, {"size", "(7, 8)", false},
   };
   for (const Edit& e : edits) {
     SCOPED_TRACE(std::string(e.field) + " <- " + e.text);

@@ -29,7 +29,8 @@ constexpr const char* kManager = R"({"name": "Currency", "components": [
 class CurrencyTest : public GameTest::Fixture {
  protected:
   CurrencyTest()
-      : joined(CurrencyManager::CurrencyChanged, [this](const CurrencyTypeConfig& c, int v) { heard.emplace_back(c.name(), v); }),
+      : joined(CurrencyManager::CurrencyChanged,
+               [this](const CurrencyTypeConfig& c, int v) { heard.emplace_back(c.name(), v); }),
         joinedRun(CurrencyManager::RunCurrencyChanged,
                   [this](const CurrencyTypeConfig& c, int v) { heardRun.emplace_back(c.name(), v); }) {}
 
@@ -65,8 +66,9 @@ TEST_F(CurrencyTest, AddsClampToZeroAndSaturateAtTheIntRangeAndAreAnnouncedAndSt
   struct Case {
     int start, add, expected;
   };
-  const Case cases[] = {{10, -15, 0}, {10, 5, 15}, {5, 0, 5}, {INT_MAX - 1, 5, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX},
-                        {0, INT_MIN, 0}, {INT_MAX, INT_MIN, 0}};
+  const Case cases[] = {
+      {10, -15, 0},    {10, 5, 15},          {5, 0, 5}, {INT_MAX - 1, 5, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX},
+      {0, INT_MIN, 0}, {INT_MAX, INT_MIN, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << " + " << c.add);
     DataManager::SetInt("currencyAmount_TestGems", c.start);
@@ -130,12 +132,18 @@ TEST_F(CurrencyTest, ClearingTheRunDeletesEveryRunKeyQuietlyAndKeepsThePermanent
 }
 
 TEST_F(CurrencyTest, AnUnlistedCurrencyHasNoBalanceAndIsNeverAdded) {
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddAmount: currency 'TestStranger' is not in the currency list; it has no balance");
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddRunAmount: currency 'TestStranger' is not in the currency list; it has no balance");
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.TryPurchase: currency 'TestStranger' is not in the currency list; it has no balance");
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.HasAmount: currency 'TestStranger' is not in the currency list; it has no balance");
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.GetAmount: currency 'TestStranger' is not in the currency list; it has no balance");
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.GetRunAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.AddAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.AddRunAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.TryPurchase: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.HasAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.GetAmount: currency 'TestStranger' is not in the currency list; it has no balance");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.GetRunAmount: currency 'TestStranger' is not in the currency list; it has no balance");
   BuildManager();
   const CurrencyTypeConfig& stranger = Currency("TestStranger");
   manager().AddAmount(stranger, 50);
@@ -153,9 +161,12 @@ TEST_F(CurrencyTest, AnUnlistedCurrencyHasNoBalanceAndIsNeverAdded) {
 
 TEST_F(CurrencyTest, WithAnEmptyListTheDefaultOperationsDoNothing) {
   h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddDefaultCurrency: the currency list has no default currency");
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.AddRunDefaultCurrency: the currency list has no default currency");
-  h.ExpectLog(engine::LogLevel::Error, "CurrencyManager.GetDefaultRunAmount: the currency list has no default currency");
-  Build(R"({"name": "Currency", "components": [{"type": "CurrencyManager", "fields": {"_currenciesConfig": "NoCurrencies"}}]})");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.AddRunDefaultCurrency: the currency list has no default currency");
+  h.ExpectLog(engine::LogLevel::Error,
+              "CurrencyManager.GetDefaultRunAmount: the currency list has no default currency");
+  Build(
+      R"({"name": "Currency", "components": [{"type": "CurrencyManager", "fields": {"_currenciesConfig": "NoCurrencies"}}]})");
   manager().AddDefaultCurrency(5);
   manager().AddRunDefaultCurrency(5);
   EXPECT_EQ(manager().GetDefaultRunAmount(), 0);
@@ -192,16 +203,28 @@ TEST_F(CurrencyTest, ALabelShowsItsOwnCurrencyFromCreationOnAndIgnoresOthers) {
 }
 
 TEST_F(CurrencyTest, TheTestButtonAddsItsAmountAndTakesOnlyWholeNumbersInTheIntRange) {
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '12x' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: ' 5' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '5 ' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '+5' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '1.5' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '2147483648' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '99999999999' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: 'abc' is not a whole number in the int range; the amount stays 100");
-  h.ExpectLog(engine::LogLevel::Warning, "TestCurrencyButton.SetAmount: '-' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: '' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: '12x' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: ' 5' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: '5 ' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: '+5' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: '1.5' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(
+      engine::LogLevel::Warning,
+      "TestCurrencyButton.SetAmount: '2147483648' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(
+      engine::LogLevel::Warning,
+      "TestCurrencyButton.SetAmount: '99999999999' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: 'abc' is not a whole number in the int range; the amount stays 100");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "TestCurrencyButton.SetAmount: '-' is not a whole number in the int range; the amount stays 100");
   BuildManager();
   auto* button = BuildComponent<Game::TestCurrencyButton>(R"({"name": "Add", "components": [
     {"type": "RectTransform"}, {"type": "Button"},
@@ -213,10 +236,20 @@ TEST_F(CurrencyTest, TheTestButtonAddsItsAmountAndTakesOnlyWholeNumbersInTheIntR
     const char* text;
     int amount;  // after SetAmount, starting from 100
   };
-  const Case cases[] = {{"42", 42},   {"-7", -7},    {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
-                        {"", 100},    {"12x", 100},  {" 5", 100},             {"5 ", 100},
-                        {"+5", 100},  {"1.5", 100},  {"2147483648", 100},     {"99999999999", 100},
-                        {"abc", 100}, {"-", 100}};
+  const Case cases[] = {{"42", 42},
+                        {"-7", -7},
+                        {"2147483647", INT_MAX},
+                        {"-2147483648", INT_MIN},
+                        {"", 100},
+                        {"12x", 100},
+                        {" 5", 100},
+                        {"5 ", 100},
+                        {"+5", 100},
+                        {"1.5", 100},
+                        {"2147483648", 100},
+                        {"99999999999", 100},
+                        {"abc", 100},
+                        {"-", 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     button->amount = 100;

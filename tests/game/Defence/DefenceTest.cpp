@@ -64,14 +64,14 @@ TEST_F(DefenceShieldTest, TheShieldPopsInFromNothingPunchesOnChangesAndHidesAtZe
   defence->SetCurrentDefence(5);
   EXPECT_TRUE(picture->activeSelf());
   EXPECT_EQ(label->text, "5");
-  EXPECT_EQ(Scale(), 0.0f);                    // comes up from scale 0 ...
-  EXPECT_GT(PeakOver(0.5f), 1.0f);             // ... overshooting (OutBack) ...
-  EXPECT_FLOAT_EQ(Scale(), 1.0f);              // ... to 1
+  EXPECT_EQ(Scale(), 0.0f);         // comes up from scale 0 ...
+  EXPECT_GT(PeakOver(0.5f), 1.0f);  // ... overshooting (OutBack) ...
+  EXPECT_FLOAT_EQ(Scale(), 1.0f);   // ... to 1
 
   defence->SetCurrentDefence(8);
   EXPECT_EQ(label->text, "8");
-  EXPECT_NEAR(PeakOver(0.5f), 1.2f, 0.05f);    // a punch of 0.2 ...
-  EXPECT_FLOAT_EQ(Scale(), 1.0f);              // ... back to 1
+  EXPECT_NEAR(PeakOver(0.5f), 1.2f, 0.05f);  // a punch of 0.2 ...
+  EXPECT_FLOAT_EQ(Scale(), 1.0f);            // ... back to 1
 
   defence->SetCurrentDefence(0);
   EXPECT_FALSE(picture->activeSelf());

@@ -41,16 +41,16 @@ class EnemiesManagerTest : public EnemyWorld::Fixture {
     spawnToken_ = EnemiesManager::WaveSpawned.Join([this](int id, const EnemyList& e) {
       heard.push_back("spawned " + std::to_string(id) + " x" + std::to_string(e.size()));
     });
-    moveToken_ = EnemiesManager::WaveMoveFinished.Join([this](int, const EnemyList& e) {
-      heard.push_back("moved x" + std::to_string(e.size()));
-    });
+    moveToken_ = EnemiesManager::WaveMoveFinished.Join(
+        [this](int, const EnemyList& e) { heard.push_back("moved x" + std::to_string(e.size())); });
     wonToken_ = EnemiesManager::CombatWon.Join([this](const EnemyList& e) {
       int readable = 0;
       for (auto& enemy : e) readable += enemy && enemy->enemyConfig.maxHealth > 0;
       heard.push_back("won x" + std::to_string(readable));
     });
     stepToken_ = Game::TurnQueue::TurnStepChanged.Join([this](TurnStep s) {
-      if (s == TurnStep::TurnStart || s == TurnStep::PlayerInput) heard.push_back(s == TurnStep::TurnStart ? "TurnStart" : "PlayerInput");
+      if (s == TurnStep::TurnStart || s == TurnStep::PlayerInput)
+        heard.push_back(s == TurnStep::TurnStart ? "TurnStart" : "PlayerInput");
     });
   }
   static std::vector<std::string> Layers(Game::Enemy& e) {

@@ -57,12 +57,12 @@ TEST_P(Triggers, HealthChangesPlayTheHitAndDeathStates) {
   EXPECT_EQ(state(), GetParam().state) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Triggers,
-    ::testing::Values(TriggerCase{"the full health heard at enabling is no hit", {}, "Idle"},
-                      TriggerCase{"a drop", {30}, "GetHit"}, TriggerCase{"a hit of 0 damage", {45}, "Idle"},
-                      TriggerCase{"a heal", {50}, "Idle"}, TriggerCase{"a drop to 0", {0}, "Dead"},
-                      TriggerCase{"a heal while dead keeps it dead", {0, 10}, "Dead"}));
+INSTANTIATE_TEST_SUITE_P(Table, Triggers,
+                         ::testing::Values(TriggerCase{"the full health heard at enabling is no hit", {}, "Idle"},
+                                           TriggerCase{"a drop", {30}, "GetHit"},
+                                           TriggerCase{"a hit of 0 damage", {45}, "Idle"},
+                                           TriggerCase{"a heal", {50}, "Idle"}, TriggerCase{"a drop to 0", {0}, "Dead"},
+                                           TriggerCase{"a heal while dead keeps it dead", {0, 10}, "Dead"}));
 
 TEST_F(EnemyAnimatorTest, OnlyTheEnemysOwnAttackPlaysItsAttack) {
   Game::Enemy& mine = Spawn("TestAnimatedGrunt");

@@ -24,10 +24,10 @@
 
 namespace {
 
+using engine::testing::Listen;
 using Game::Enemy;
 using Game::MeleeEnemy;
 using Game::RangedEnemy;
-using engine::testing::Listen;
 
 constexpr float kDelta = 0.01f;
 // A routine wait or a tween callback comes in the first frame at or after its moment, so a span
@@ -70,10 +70,12 @@ class EnemyAttack : public FightWorld::Fixture {
   // Every EnemyAttackStarted and EnemyAttacked, and the damage the hero's health reports.
   std::vector<Moment> hits;
   std::vector<int> received;
-  Listen<Enemy*, int> started{Enemy::EnemyAttackStarted,
-                              [this](Enemy*, int amount) { hits.push_back({"started", Now(), amount}); }};
-  Listen<Enemy*, int> attacked{Enemy::EnemyAttacked,
-                               [this](Enemy*, int amount) { hits.push_back({"attacked", Now(), amount}); }};
+  Listen<Enemy*, int> started{Enemy::EnemyAttackStarted, [this](Enemy*, int amount) {
+                                hits.push_back({"started", Now(), amount});
+                              }};
+  Listen<Enemy*, int> attacked{Enemy::EnemyAttacked, [this](Enemy*, int amount) {
+                                 hits.push_back({"attacked", Now(), amount});
+                               }};
   Listen<int> damage{heroHealth().DamageReceived, [this](int d) { received.push_back(d); }};
 };
 
@@ -110,11 +112,11 @@ TEST_F(EnemyAttack, DodgesAndImmunityMakeAHitDealZeroAndUseUpWhatTheyGive) {
     int dodges, immuneTurns, immuneHits;
     int dealt, dodgesAfter, immuneHitsAfter;
   };
-  for (Case c : {Case{"a dodge", 1, 0, 0, 0, 0, 0}, Case{"an immunity hit", 0, 0, 2, 0, 0, 1},
-                 Case{"a dodge and an immunity hit are both used", 1, 0, 1, 0, 0, 0},
-                 Case{"immunity turns keep the immunity hits", 0, 2, 1, 0, 0, 1},
-                 Case{"a dodge under immunity turns", 1, 1, 1, 0, 0, 1},
-                 Case{"nothing left to use", 0, 0, 0, 7, 0, 0}}) {
+  for (Case c :
+       {Case{"a dodge", 1, 0, 0, 0, 0, 0}, Case{"an immunity hit", 0, 0, 2, 0, 0, 1},
+        Case{"a dodge and an immunity hit are both used", 1, 0, 1, 0, 0, 0},
+        Case{"immunity turns keep the immunity hits", 0, 2, 1, 0, 0, 1},
+        Case{"a dodge under immunity turns", 1, 1, 1, 0, 0, 1}, Case{"nothing left to use", 0, 0, 0, 7, 0, 0}}) {
     SCOPED_TRACE(c.name);
     Enemy& e = Melee(2, 20, 7);
     SetHero(50, 0, false);
@@ -203,10 +205,10 @@ TEST_F(EnemyAttack, MeleeHitsFollowTheWorkedTimelineFromTheLandingAtTheStrikePoi
   timeline.push_back({"particles back", particlesBack});
   std::stable_sort(timeline.begin(), timeline.end(), [](const Moment& a, const Moment& b) { return a.at < b.at; });
 
-  const std::vector<Moment> expected = {
-      {"walk started", -0.5f}, {"walk ended", 0.0f},  {"started", 0.0f, 5},  {"started", 0.2f, 5},
-      {"attacked", 0.3f, 3},   {"started", 0.4f, 9},  {"attacked", 0.5f, 7}, {"attacked", 0.7f, 7},
-      {"walk started", 1.8f},  {"walk ended", 2.3f},  {"attack ended", 2.3f}, {"particles back", 2.7f}};
+  const std::vector<Moment> expected = {{"walk started", -0.5f}, {"walk ended", 0.0f},   {"started", 0.0f, 5},
+                                        {"started", 0.2f, 5},    {"attacked", 0.3f, 3},  {"started", 0.4f, 9},
+                                        {"attacked", 0.5f, 7},   {"attacked", 0.7f, 7},  {"walk started", 1.8f},
+                                        {"walk ended", 2.3f},    {"attack ended", 2.3f}, {"particles back", 2.7f}};
   ASSERT_EQ(timeline.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "moment " << i << ": " << expected[i].what << " at " << expected[i].at);
@@ -229,17 +231,17 @@ TEST_F(EnemyAttack, ArrowsLeaveDelayBetweenArrowsApartLandAfterTheirFlightAndGoB
   std::vector<engine::Ref<engine::GameObject>> arrows;
   std::vector<float> released(3, -1.0f), landed(3, -1.0f);
   std::vector<engine::Vector3> aims(3);
-  Listen<Enemy*, int> release{Enemy::EnemyAttackStarted, [&](Enemy*, int) {
-                                for (size_t i = 0; i < arrows.size(); ++i) {
-                                  if (released[i] >= 0.0f || arrows[i]->transform()->parent() == &pivot) continue;
-                                  released[i] = Now();
-                                  EXPECT_NEAR((arrows[i]->transform()->position() - pivot.position()).magnitude(),
-                                              0.0f, 1e-4f)
-                                      << "released where the pivot holds it";
-                                  return;
-                                }
-                                ADD_FAILURE() << "an arrow was announced but none left the pivot";
-                              }};
+  Listen<Enemy*, int> release{
+      Enemy::EnemyAttackStarted, [&](Enemy*, int) {
+        for (size_t i = 0; i < arrows.size(); ++i) {
+          if (released[i] >= 0.0f || arrows[i]->transform()->parent() == &pivot) continue;
+          released[i] = Now();
+          EXPECT_NEAR((arrows[i]->transform()->position() - pivot.position()).magnitude(), 0.0f, 1e-4f)
+              << "released where the pivot holds it";
+          return;
+        }
+        ADD_FAILURE() << "an arrow was announced but none left the pivot";
+      }};
   Listen<Enemy*, int> hit{Enemy::EnemyAttacked, [&](Enemy*, int) {
                             for (size_t i = 0; i < arrows.size(); ++i) {
                               if (landed[i] >= 0.0f || arrows[i]->activeSelf()) continue;

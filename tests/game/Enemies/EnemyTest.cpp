@@ -28,7 +28,8 @@ class ScaleStats : public EnemyWorld::Fixture, public ::testing::WithParamInterf
 TEST_P(ScaleStats, GrowsEachStatByDayAndLoopAndRefillsTheEnemy) {
   Make(0);
   const ScaleCase& c = GetParam();
-  Enemy* enemy = engine::Instantiate(*engine::Templates::Get("TestGrunt"), {}, engine::Quaternion{})->GetComponent<Enemy>();
+  Enemy* enemy =
+      engine::Instantiate(*engine::Templates::Get("TestGrunt"), {}, engine::Quaternion{})->GetComponent<Enemy>();
   enemy->enemyConfig.maxHealth = c.maxHealth;
   enemy->enemyConfig.damage = c.damage;
   enemy->enemyConfig.defence = c.defence;
@@ -55,17 +56,17 @@ TEST_P(ScaleStats, GrowsEachStatByDayAndLoopAndRefillsTheEnemy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScaleStats,
-    ::testing::Values(ScaleCase{45, 12, 3, 10, kExample, 1, 0, 45, 12, 3, 10},   // nothing done
-                      ScaleCase{45, 12, 3, 10, kExample, 0, 0, 45, 12, 3, 10},   // nothing done
-                      ScaleCase{45, 12, 3, 10, kExample, 0, 1, 45, 12, 3, 10},   // a new record, same values
+    ::testing::Values(ScaleCase{45, 12, 3, 10, kExample, 1, 0, 45, 12, 3, 10},  // nothing done
+                      ScaleCase{45, 12, 3, 10, kExample, 0, 0, 45, 12, 3, 10},  // nothing done
+                      ScaleCase{45, 12, 3, 10, kExample, 0, 1, 45, 12, 3, 10},  // a new record, same values
                       ScaleCase{45, 12, 3, 10, kExample, 4, 1, 63, 14, 5, 30},
                       ScaleCase{45, 12, 3, 10, kExample, 4, 1.5f, 94, 21, 7, 30},
                       ScaleCase{45, 12, 3, 10, kExample, 5, 1, 67, 15, 6, 35},
                       ScaleCase{25, 0, 0, 10, {0.1f, 0, 0, 0.25f}, 5, 1, 37, 0, 0, 22},  // 12.5 -> 12 twice
-                      ScaleCase{25, 0, 0, 0, {0.1f, 0, 0, 0}, 3, 1, 33, 0, 0, 0},       // 7.5 -> 8
-                      ScaleCase{7, 7, 7, 10, {}, 0, 0.5f, 3, 3, 3, 10},                 // shrinks; gold kept
-                      ScaleCase{45, 12, 3, 10, kExample, 2, 0, 0, 0, 0, 20},            // loop 0 from day 2
-                      ScaleCase{45, 12, -2, 10, {}, 0, 1, 45, 12, -2, 10}));            // defence floored at 0
+                      ScaleCase{25, 0, 0, 0, {0.1f, 0, 0, 0}, 3, 1, 33, 0, 0, 0},        // 7.5 -> 8
+                      ScaleCase{7, 7, 7, 10, {}, 0, 0.5f, 3, 3, 3, 10},                  // shrinks; gold kept
+                      ScaleCase{45, 12, 3, 10, kExample, 2, 0, 0, 0, 0, 20},             // loop 0 from day 2
+                      ScaleCase{45, 12, -2, 10, {}, 0, 1, 45, 12, -2, 10}));             // defence floored at 0
 
 using EnemyTest = EnemyWorld::Fixture;
 

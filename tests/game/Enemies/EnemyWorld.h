@@ -35,7 +35,8 @@ class Fixture : public GameTest::Fixture {
     Game::DataManager::SetInt(Game::SaveKeys::currentLevel, level);
     const std::string arenaFields = arenaConfig.empty() ? "" : R"(, "fields": {"config": ")" + arenaConfig + R"("})";
     Build(R"({"name": "Managers", "components": [{"type": "GameStateManager"}, {"type": "GameModeManager"},
-      {"type": "ArenaModeManager")" + arenaFields + R"(}, {"type": "ChapterManager"}, {"type": "FinishLevelController"},
+      {"type": "ArenaModeManager")" +
+          arenaFields + R"(}, {"type": "ChapterManager"}, {"type": "FinishLevelController"},
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}},
       {"type": "LevelManager", "fields": {"_levelsListConfig": "TestLevelsChapter"}},
       {"type": "TurnQueue", "fields": {"_turnConfig": "TestTurns"}}]})");
@@ -46,8 +47,9 @@ class Fixture : public GameTest::Fixture {
       {"name": "Lane2", "id": "l2", "position": [3, 1.5, 0]}, {"name": "Off", "id": "off", "position": [10, 0, 0]},
       {"name": "Enemies", "components": [{"type": "EnemiesManager", "fields": {
         "_spawnPoints": [{"object": "l0"}, {"object": "l1"}, {"object": "l2"}], "_outOfScreenSpawnPoint": {"object": "off"},
-        "_turnConfig": "TestTurns")" + std::string(vehicle ? R"(, "_vehicle": {"object": "vehicle"})" : "") +
-          R"(}}], "children": [)" + placed + R"(]},
+        "_turnConfig": "TestTurns")" +
+          std::string(vehicle ? R"(, "_vehicle": {"object": "vehicle"})" : "") + R"(}}], "children": [)" + placed +
+          R"(]},
       {"name": "Vehicle", "id": "vehicle", "position": [0, -5, 0], "children": [
         {"name": "Body", "position": [0, 0.25, 0], "components": [{"type": "Animator"}]}]}]})");
     h.Step();

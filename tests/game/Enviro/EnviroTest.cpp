@@ -54,17 +54,19 @@ void ExpectNear(const std::vector<float>& got, const std::vector<float>& want) {
 }
 
 TEST_F(ParallaxTest, PanelsScrollAndWrapOntoTheirGrid) {
-  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
   Enter(GameState::MainMenu);
   struct Case {
     float seconds;  // one frame of this length
     std::vector<float> xs;
   } const cases[] = {
       {1, {-4, 6, 16}},
-      {1.5f, {20, 0, 10}},   // 10 scrolled: A goes to the end, the grid starts again at 0
+      {1.5f, {20, 0, 10}},  // 10 scrolled: A goes to the end, the grid starts again at 0
       {0.5f, {18, -2, 8}},
-      {3.7f, {10, 20, 0}},   // 14.8 in one frame: one wrap, the overshoot dropped
+      {3.7f, {10, 20, 0}},  // 14.8 in one frame: one wrap, the overshoot dropped
   };
   for (const Case& c : cases) {
     h.Step(1, c.seconds);
@@ -76,8 +78,10 @@ TEST_F(ParallaxTest, PanelsScrollAndWrapOntoTheirGrid) {
 }
 
 TEST_F(ParallaxTest, LayersWithoutTwoDistinctPanelsAreSkippedWithAWarning) {
-  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
   EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "layer 1 needs at least two panels"), 1);
   EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "layer 2 has its first two panels at one place"), 1);
   Enter(GameState::MainMenu);
@@ -88,8 +92,10 @@ TEST_F(ParallaxTest, LayersWithoutTwoDistinctPanelsAreSkippedWithAWarning) {
 }
 
 TEST_F(ParallaxTest, TheScrollFollowsTheLocationsRuleInGameplayAndRunsAtOneInTheMainMenu) {
-  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BackgroundParallaxView 'Background': layer 1 needs at least two panels; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BackgroundParallaxView 'Background': layer 2 has its first two panels at one place; skipped");
   struct Case {
     const char* moment;
     std::function<void()> enter;

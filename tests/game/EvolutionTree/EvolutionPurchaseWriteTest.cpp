@@ -98,9 +98,12 @@ class EvolutionPurchaseWriteTest : public EvolutionWorld::Fixture {
 // A write that fails inside the purchase (here a value the store refuses) rolls the whole
 // transaction back; the purchase is then undone in memory as well and plays no feedback.
 TEST_F(EvolutionPurchaseWriteTest, AFailedWriteAnywhereInsideLeavesTheStoreAndTheGameAsBefore) {
-  h.ExpectLog(engine::LogLevel::Error, "PreferenceStore.SetFloat('poisoned'): NaN cannot be stored; the stored value is unchanged");
-  h.ExpectLog(engine::LogLevel::Error, "PreferenceStore.Transaction: a write failed; every write of the transaction was rolled back");
-  h.ExpectLog(engine::LogLevel::Error, "EvolutionTreePanel: the max health upgrade could not be saved; the purchase is undone");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PreferenceStore.SetFloat('poisoned'): NaN cannot be stored; the stored value is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PreferenceStore.Transaction: a write failed; every write of the transaction was rolled back");
+  h.ExpectLog(engine::LogLevel::Error,
+              "EvolutionTreePanel: the max health upgrade could not be saved; the purchase is undone");
   for (const MomentCase& c : kMoments) {
     SCOPED_TRACE(c.name);
     DataManager::DeleteAll();

@@ -32,13 +32,15 @@ std::ostream& operator<<(std::ostream& os, const Saved& s) {
 
 Saved Stored() {
   return {DataManager::GetInt(SaveKeys::evolutionStep, 0), DataManager::GetInt(SaveKeys::evolutionMaxHealthLevel, -1),
-          DataManager::GetInt(SaveKeys::evolutionDamageLevel, -1), DataManager::GetInt(SaveKeys::evolutionDefenceLevel, -1),
+          DataManager::GetInt(SaveKeys::evolutionDamageLevel, -1),
+          DataManager::GetInt(SaveKeys::evolutionDefenceLevel, -1),
           DataManager::GetInt(SaveKeys::evolutionLevelSum, 0)};
 }
 
 class EvolutionTreePanelTest : public EvolutionWorld::Fixture {
  protected:
-  EvolutionTreePanelTest() : joined(EvolutionTreePanel::EvolutionStepChanged, [this](int step) { steps.push_back(step); }) {}
+  EvolutionTreePanelTest()
+      : joined(EvolutionTreePanel::EvolutionStepChanged, [this](int step) { steps.push_back(step); }) {}
 
   Saved State() const {
     return {panel->evolutionStep(), panel->maxHealthLevel(), panel->damageLevel(), panel->defenceLevel(),
@@ -184,11 +186,16 @@ TEST_F(EvolutionTreePanelTest, APurchaseTheBalanceDoesNotCoverOrOfAFullTrackChan
 // The tree is read from the store in the panel's creation step: its first refresh already shows
 // the saved rank. Saved values outside the config are clamped and reported.
 TEST_F(EvolutionTreePanelTest, TheSavedStateIsLoadedAtCreationAndValuesOutsideTheConfigAreClamped) {
-  h.ExpectLog(engine::LogLevel::Warning, "EvolutionTreePanel: saved rank 7 is beyond the 2 ranks of 'TestEvolutionTree'; reading it as the last rank completed");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "EvolutionTreePanel: saved rank 7 is beyond the 2 ranks of 'TestEvolutionTree'; reading it as the last "
+              "rank completed");
   h.ExpectLog(engine::LogLevel::Warning, "EvolutionTreePanel: saved rank -2 is negative; reading rank 0");
-  h.ExpectLog(engine::LogLevel::Warning, "EvolutionTreePanel: saved max health level 5 is outside the track of rank 0 (-1 to 2); clamped");
-  h.ExpectLog(engine::LogLevel::Warning, "EvolutionTreePanel: saved damage level -4 is outside the track of rank 0 (-1 to 0); clamped");
-  h.ExpectLog(engine::LogLevel::Warning, "EvolutionTreePanel: saved defence level 0 is outside the track of rank 0 (-1 to -1); clamped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "EvolutionTreePanel: saved max health level 5 is outside the track of rank 0 (-1 to 2); clamped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "EvolutionTreePanel: saved damage level -4 is outside the track of rank 0 (-1 to 0); clamped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "EvolutionTreePanel: saved defence level 0 is outside the track of rank 0 (-1 to -1); clamped");
   h.ExpectLog(engine::LogLevel::Warning, "EvolutionTreePanel: saved upgrade count -6 is negative; reading 0");
   struct Case {
     bool stored;

@@ -56,7 +56,8 @@ TEST_F(EvolutionViewsTest, TheStepLabelShowsTheSavedRankThenFollowsRankAndLangua
 
 TEST_F(EvolutionViewsTest, ABarWithoutStepIconsIsReportedAndStillShowsItsNumbers) {
   h.ExpectLog(engine::LogLevel::Error, "EvolutionProgressBar 'Bar': _stepIcons is empty; the rank icons are not shown");
-  h.ExpectLog(engine::LogLevel::Error, "EvolutionProgressBar.UpdateProgress: rank 2 is outside the 2 ranks of 'TestEvolutionTree'");
+  h.ExpectLog(engine::LogLevel::Error,
+              "EvolutionProgressBar.UpdateProgress: rank 2 is outside the 2 ranks of 'TestEvolutionTree'");
   engine::GameObject* o = Build(R"({"name": "Bar", "components": [{"type": "RectTransform"},
     {"type": "EvolutionProgressBar", "fields": {"_progressBar": {"component": "fill"}, "_currentTitle": {"component": "t"},
      "_nextTitle": {"component": "t"}, "_currentLevel": {"component": "level"}, "_currentTitleLevel": {"component": "t"},

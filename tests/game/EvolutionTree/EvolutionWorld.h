@@ -89,7 +89,9 @@ class Fixture : public GameTest::Fixture {
   }
   bool NoticeOn() const { return Child("Notice")->GetComponent<engine::Image>()->enabled(); }
   float Fill() const { return Child("Bar/Fill")->GetComponent<engine::Image>()->fillAmount(); }
-  int Coins() const { return Game::CurrencyManager::instance->GetAmount(*engine::Assets::Get<Game::CurrencyTypeConfig>("TestCoins")); }
+  int Coins() const {
+    return Game::CurrencyManager::instance->GetAmount(*engine::Assets::Get<Game::CurrencyTypeConfig>("TestCoins"));
+  }
   Game::PlayerStatsManager& stats() const { return *Game::PlayerStatsManager::instance; }
 
   Game::EvolutionTreePanel* panel = nullptr;

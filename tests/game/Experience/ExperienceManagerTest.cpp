@@ -21,9 +21,10 @@ class ExperienceManagerTest : public GameTest::Fixture {
   ExperienceManager& manager() { return *ExperienceManager::instance; }
   // "E<total>" for ExperienceChanged, "L<level>" for ExperienceLevelChanged, in raise order.
   std::vector<std::string> heard;
-  engine::testing::Listen<int> onExp{ExperienceManager::ExperienceChanged, [this](int v) { heard.push_back("E" + std::to_string(v)); }};
+  engine::testing::Listen<int> onExp{ExperienceManager::ExperienceChanged,
+                                     [this](int v) { heard.push_back("E" + std::to_string(v)); }};
   engine::testing::Listen<int> onLevel{ExperienceManager::ExperienceLevelChanged,
-                                [this](int v) { heard.push_back("L" + std::to_string(v)); }};
+                                       [this](int v) { heard.push_back("L" + std::to_string(v)); }};
 };
 
 TEST_F(ExperienceManagerTest, EachCallRaisesAtMostOneLevelAndSavesAfterItsNotifications) {
@@ -36,12 +37,11 @@ TEST_F(ExperienceManagerTest, EachCallRaisesAtMostOneLevelAndSavesAfterItsNotifi
     std::vector<std::string> heard;
   };
   const std::vector<Case> cases{
-      {9, 9, 0, {"E9"}},
-      {1, 10, 1, {"E10", "L1"}},    // exactly the threshold
-      {40, 50, 2, {"E50", "L2"}},   // passes 25 and 45, but rises once
-      {0, 50, 3, {"E50", "L3"}},    // a call of 0 raises the level the total still reaches
-      {-60, -10, 3, {"E-10"}},      // a negative total; the level never falls
-      {100, 90, 3, {"E90"}},        // nothing above the highest level, but still announced and saved
+      {9, 9, 0, {"E9"}},          {1, 10, 1, {"E10", "L1"}},  // exactly the threshold
+      {40, 50, 2, {"E50", "L2"}},                             // passes 25 and 45, but rises once
+      {0, 50, 3, {"E50", "L3"}},                              // a call of 0 raises the level the total still reaches
+      {-60, -10, 3, {"E-10"}},                                // a negative total; the level never falls
+      {100, 90, 3, {"E90"}},  // nothing above the highest level, but still announced and saved
   };
   size_t levelUps = 0;
   for (const Case& c : cases) {
@@ -95,15 +95,18 @@ TEST_F(ExperienceManagerTest, ClearingTheRunAnnouncesZeroThenLevelZeroAndSavesBo
 }
 
 TEST_F(ExperienceManagerTest, AStoredLevelOutsideTheTableIsBroughtIntoIt) {
-  h.ExpectLog(engine::LogLevel::Warning, "ExperienceManager: saved level 4 is outside 0..3 of 'TestExperience'; level 3 is used");
-  h.ExpectLog(engine::LogLevel::Warning, "ExperienceManager: saved level -2 is outside 0..3 of 'TestExperience'; level 0 is used");
-  h.ExpectLog(engine::LogLevel::Warning, "ExperienceManager: saved level 1 is outside 0..0 of 'EmptyExperience'; level 0 is used");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "ExperienceManager: saved level 4 is outside 0..3 of 'TestExperience'; level 3 is used");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "ExperienceManager: saved level -2 is outside 0..3 of 'TestExperience'; level 0 is used");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "ExperienceManager: saved level 1 is outside 0..0 of 'EmptyExperience'; level 0 is used");
   struct Case {
     std::string config;
     int stored, loaded;
   };
   const std::vector<Case> cases{
-      {"TestExperience", 0, 0}, {"TestExperience", 3, 3}, {"TestExperience", 4, 3},
+      {"TestExperience", 0, 0},  {"TestExperience", 3, 3},  {"TestExperience", 4, 3},
       {"TestExperience", -2, 0}, {"EmptyExperience", 1, 0},
   };
   for (const Case& c : cases) {

@@ -22,7 +22,8 @@ inline std::string Manager(const std::string& config) {
 
 inline size_t UpgradeSounds() {
   const auto& played = engine::Audio::Get().recorder()->played();
-  return static_cast<size_t>(std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "Upgrade"; }));
+  return static_cast<size_t>(
+      std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "Upgrade"; }));
 }
 
 }  // namespace ExperienceTest

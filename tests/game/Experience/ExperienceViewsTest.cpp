@@ -103,8 +103,8 @@ TEST_F(ExperienceViewsTest, TheBarShowsTheShareOfTheLevelAtEveryBoundaryAndIsFul
     float fill;
   };
   const std::vector<Case> cases{
-      {0, 0, 0.0f},   {0, 5, 0.5f},   {0, 10, 1.0f},   {0, -4, 0.0f}, {1, 10, 0.0f},  {1, 16, 0.4f},
-      {1, 25, 1.0f},  {2, 25, 0.0f},  {2, 35, 0.5f},   {2, 45, 1.0f}, {3, 45, 1.0f},  {3, 5000, 1.0f},
+      {0, 0, 0.0f},  {0, 5, 0.5f},  {0, 10, 1.0f}, {0, -4, 0.0f}, {1, 10, 0.0f}, {1, 16, 0.4f},
+      {1, 25, 1.0f}, {2, 25, 0.0f}, {2, 35, 0.5f}, {2, 45, 1.0f}, {3, 45, 1.0f}, {3, 5000, 1.0f},
   };
   auto& bar = *ui->GetComponentInChildren<Game::ExperienceBar>();
   for (const Case& c : cases) {
@@ -176,9 +176,8 @@ TEST_F(ExperienceViewsTest, LevelUpsWaitForTheirPicksAndAreOfferedOldestFirst) {
     EXPECT_EQ(Cards().size(), p.cardsAfter);
     for (int id : OfferedIds()) EXPECT_EQ(std::count(owned.begin(), owned.end(), id), 0) << id;
   }
-  EXPECT_EQ(DataManager::GetString(SaveKeys::perksOwned, ""), std::to_string(OwnedIds()[0]) + ";" +
-                                                                 std::to_string(OwnedIds()[1]) + ";" +
-                                                                 std::to_string(OwnedIds()[2]));
+  EXPECT_EQ(DataManager::GetString(SaveKeys::perksOwned, ""),
+            std::to_string(OwnedIds()[0]) + ";" + std::to_string(OwnedIds()[1]) + ";" + std::to_string(OwnedIds()[2]));
   exp().ClearRun();
   EXPECT_FALSE(panel().IsOpen());
   EXPECT_EQ(Label("Level"), "Level 1");
@@ -200,14 +199,14 @@ TEST_F(ExperienceViewsTest, PicksOwedWhenTheGameStoppedAreOfferedWhenTheHeroNext
   struct Case {
     int level;
     std::string owned;
-    int offers;           // popups opened one after the other
+    int offers;  // popups opened one after the other
     std::string firstLabel;
   };
   const std::vector<Case> cases{
       {3, "2", 2, "Level 3"},  // levels 2 and 3 owed
       {1, "", 1, "Level 2"},
-      {2, "0;3", 0, ""},       // nothing owed
-      {3, "0;1;2;3", 0, ""},   // owed, but nothing is left to offer
+      {2, "0;3", 0, ""},      // nothing owed
+      {3, "0;1;2;3", 0, ""},  // owed, but nothing is left to offer
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", owned \"" + c.owned + "\"");
@@ -215,7 +214,7 @@ TEST_F(ExperienceViewsTest, PicksOwedWhenTheGameStoppedAreOfferedWhenTheHeroNext
     DataManager::SetInt(SaveKeys::runExp, 100);
     DataManager::SetString(SaveKeys::perksOwned, c.owned);
     BuildAll();
-    EXPECT_FALSE(panel().IsOpen());  // not before the hero is there
+    EXPECT_FALSE(panel().IsOpen());          // not before the hero is there
     panel().gameObject()->SetActive(false);  // an enabling on the way resets nothing owed
     panel().gameObject()->SetActive(true);
     Game::PlayerManager::NewPlayerSpawned.Raise({});
@@ -242,7 +241,7 @@ TEST_F(ExperienceViewsTest, ACardShowsThePerksTermsInTheCurrentLanguageAndItsVal
     float value;
     std::string text;
   };
-  const std::vector<Case> values{{0.1f, "+10%"}, {0.25f, "+25%"}, {1.0f, "+1"},   {1.5f, "+2"},
+  const std::vector<Case> values{{0.1f, "+10%"}, {0.25f, "+25%"}, {1.0f, "+1"},  {1.5f, "+2"},
                                  {2.5f, "+2"},   {-0.2f, "-20%"}, {0.0f, "+0%"}, {-1.5f, "-150%"}};
   for (const Case& c : values) EXPECT_EQ(PerkPickButton::ValueText(c.value), c.text) << c.value;
 

@@ -32,8 +32,9 @@ TEST_F(GameStateTest, EveryChangeIsAnnouncedWithTheNewAndPreviousStateEvenWhenUn
   std::vector<StatePair> states;
   std::vector<GameResult> results;
   engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
-                                           [&](GameState n, GameState p) { states.emplace_back(n, p); });
-  engine::testing::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) { results.push_back(g); });
+                                                  [&](GameState n, GameState p) { states.emplace_back(n, p); });
+  engine::testing::Listen<GameResult> r(GameStateManager::GameResultChanged,
+                                        [&](GameResult g) { results.push_back(g); });
 
   manager->ChangeState(GameState::MainMenu);
   manager->ChangeState(GameState::MainMenu);
@@ -56,9 +57,9 @@ TEST_F(GameStateTest, AChangeFromInsideAHandlerIsHeardBeforeTheOuterPassReachesL
     heard.push_back("first:" + Name(n));
     if (n == GameState::Gameplay) manager->ChangeState(GameState::GameOver);
   });
-  engine::testing::Listen<GameState, GameState> second(GameStateManager::GameStateChanged, [&](GameState n, GameState p) {
-    heard.push_back("second:" + Name(n) + "<-" + Name(p));
-  });
+  engine::testing::Listen<GameState, GameState> second(
+      GameStateManager::GameStateChanged,
+      [&](GameState n, GameState p) { heard.push_back("second:" + Name(n) + "<-" + Name(p)); });
   manager->ChangeState(GameState::Gameplay);
   EXPECT_EQ(heard, (std::vector<std::string>{"first:Gameplay", "first:GameOver", "second:GameOver<-Gameplay",
                                              "second:Gameplay<-None"}));
@@ -69,7 +70,7 @@ TEST_F(GameStateTest, GameLoadedEntersMainMenuAndThenSetsResultNone) {
   manager->ChangeGameResult(GameResult::Success);
   std::vector<std::string> order;
   engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
-                                           [&](GameState n, GameState) { order.push_back(Name(n)); });
+                                                  [&](GameState n, GameState) { order.push_back(Name(n)); });
   engine::testing::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) {
     order.push_back(g == GameResult::None ? "result None" : "other result");
   });
@@ -83,7 +84,7 @@ TEST_F(GameStateTest, ADestroyedManagerStopsHearingGameLoaded) {
   h.Step();
   int changes = 0;
   engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
-                                           [&](GameState, GameState) { ++changes; });
+                                                  [&](GameState, GameState) { ++changes; });
   Game::GameLoader::GameLoaded.Raise();
   EXPECT_EQ(changes, 0);
   EXPECT_TRUE(Game::GameLoader::GameLoaded.empty());
@@ -92,7 +93,7 @@ TEST_F(GameStateTest, ADestroyedManagerStopsHearingGameLoaded) {
 TEST_F(GameStateTest, ChangeGameStateButtonSetsItsStateThenItsResult) {
   std::vector<std::string> order;
   engine::testing::Listen<GameState, GameState> s(GameStateManager::GameStateChanged,
-                                           [&](GameState n, GameState) { order.push_back(Name(n)); });
+                                                  [&](GameState n, GameState) { order.push_back(Name(n)); });
   engine::testing::Listen<GameResult> r(GameStateManager::GameResultChanged, [&](GameResult g) {
     order.push_back(g == GameResult::Failure ? "result Failure" : "other result");
   });

@@ -21,10 +21,18 @@ std::vector<std::string> Errors(const engine::testing::Harness& h) {
 
 TEST(FightContentChecks, AssetsWithoutTheLooksOfTheFightAreReportedAtTheirFields) {
   engine::testing::Harness h;
-  h.ExpectLog(engine::LogLevel::Error, "assets/GemWithoutLooks.json: /destroyParticle: gem type 'GemWithoutLooks' has no destroyParticle; its gems are scored without it");
-  h.ExpectLog(engine::LogLevel::Error, "assets/GemWithoutLooks.json: /chargeParticle: gem type 'GemWithoutLooks' has no chargeParticle; its gems are scored without it");
-  h.ExpectLog(engine::LogLevel::Error, "assets/HeroWithoutHits.json: /chainAttack/arrowHitParticle: no arrowHitParticle: the fight shows nothing in its place");
-  h.ExpectLog(engine::LogLevel::Error, "assets/HeroWithoutHits.json: /dotAttack/arrowHitParticle: no arrowHitParticle: the fight shows nothing in its place");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/GemWithoutLooks.json: /destroyParticle: gem type 'GemWithoutLooks' has no destroyParticle; its "
+              "gems are scored without it");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/GemWithoutLooks.json: /chargeParticle: gem type 'GemWithoutLooks' has no chargeParticle; its "
+              "gems are scored without it");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/HeroWithoutHits.json: /chainAttack/arrowHitParticle: no arrowHitParticle: the fight shows "
+              "nothing in its place");
+  h.ExpectLog(engine::LogLevel::Error,
+              "assets/HeroWithoutHits.json: /dotAttack/arrowHitParticle: no arrowHitParticle: the fight shows nothing "
+              "in its place");
   h.UseContent(GQ_TEST_DATA_DIR "/fight_errors");
   engine::AssetDatabase::Current();
   EXPECT_EQ(Errors(h), (std::vector<std::string>{
@@ -41,7 +49,9 @@ TEST(FightContentChecks, AssetsWithoutTheLooksOfTheFightAreReportedAtTheirFields
 
 TEST(FightContentChecks, AnEnemiesManagerWithoutItsOffScreenPointIsReportedOnceItsReferencesAreResolved) {
   engine::testing::Harness h;
-  h.ExpectLog(engine::LogLevel::Error, "scenes/Fight.json: /children/1/components/1/fields/_outOfScreenSpawnPoint: no off-screen point to spawn enemies at; they appear at the manager's own place");
+  h.ExpectLog(engine::LogLevel::Error,
+              "scenes/Fight.json: /children/1/components/1/fields/_outOfScreenSpawnPoint: no off-screen point to spawn "
+              "enemies at; they appear at the manager's own place");
   h.UseContent(GQ_TEST_DATA_DIR "/fight_errors");
   const char* withPoint = R"({"name": "Wave", "children": [{"name": "Off", "id": "off"},
     {"name": "Enemies", "components": [{"type": "EnemiesManager", "fields": {"_outOfScreenSpawnPoint": {"object": "off"}}}]}]})";

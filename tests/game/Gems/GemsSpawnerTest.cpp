@@ -50,7 +50,8 @@ struct GravityCase {
 class Gravity : public GemsSpawnerTest, public ::testing::WithParamInterface<GravityCase> {};
 
 TEST_P(Gravity, GemsSinkInOrderAndHolesStopThemEachGemMakingOneFallToItsFinalCell) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (0, 1)");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (0, 1)");
   const GravityCase& c = GetParam();
   BuildAuthoredBoard(c.before);
   h.Step();  // pre-placed gems are in their cells
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemsSpawnerTest, TheRefillDropsNewGemsIntoEmptyCellsOnlyFromAboveTheirCells) {
-  h.ExpectLog(engine::LogLevel::Warning, "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (2, 1)");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "BoardManager on 'Board': 1 grid position(s) have no authored cell and are holes: (2, 1)");
   BuildAuthoredBoard({"_x.", "A__"});
   h.Step();
   spawner().RefillBoard(false);
@@ -157,13 +159,14 @@ TEST_P(FirstFill, WhicheverComesSecondFillsAtOnceWithNoFall) {
   EXPECT_TRUE(GemsOnTheirCells()) << "placed on their cells at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstFill,
-                         ::testing::Values(FirstFillCase{"ReadyThenGameplay", {"Ready", "Gameplay"}, true},
-                                           FirstFillCase{"GameplayThenReady", {"Gameplay", "Ready"}, true},
-                                           FirstFillCase{"ReadyOnly", {"Ready"}, false},
-                                           FirstFillCase{"GameOverClearsGameplay", {"Gameplay", "GameOver", "Ready"}, false},
-                                           FirstFillCase{"GameOverClearsReady", {"Ready", "GameOver", "Gameplay"}, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstFill,
+    ::testing::Values(FirstFillCase{"ReadyThenGameplay", {"Ready", "Gameplay"}, true},
+                      FirstFillCase{"GameplayThenReady", {"Gameplay", "Ready"}, true},
+                      FirstFillCase{"ReadyOnly", {"Ready"}, false},
+                      FirstFillCase{"GameOverClearsGameplay", {"Gameplay", "GameOver", "Ready"}, false},
+                      FirstFillCase{"GameOverClearsReady", {"Ready", "GameOver", "Gameplay"}, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemsSpawnerTest, EnteringGameplayAgainFillsOnlyTheCellsLeftEmpty) {
   BuildAuthoredBoard({"A_", "__"});
@@ -217,8 +220,10 @@ class EmptyGemList : public BoardTest::World {
 };
 
 TEST_F(EmptyGemList, LogsAnErrorAndFillsNothing) {
-  h.ExpectLog(engine::LogLevel::Error, "GemsSpawner on 'Gems': GemsConfig 'BoardTestNoGems' lists no gems; the board is not filled");
-  h.ExpectLog(engine::LogLevel::Error, "GemsSpawner on 'Gems': GemsConfig 'BoardTestNoGems' lists no gems to draw from");
+  h.ExpectLog(engine::LogLevel::Error,
+              "GemsSpawner on 'Gems': GemsConfig 'BoardTestNoGems' lists no gems; the board is not filled");
+  h.ExpectLog(engine::LogLevel::Error,
+              "GemsSpawner on 'Gems': GemsConfig 'BoardTestNoGems' lists no gems to draw from");
   BuildGeneratedBoard();
   h.Step();
   GameStateManager::instance->ChangeState(GameState::Gameplay);

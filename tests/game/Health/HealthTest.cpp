@@ -41,22 +41,24 @@ TEST_F(HealthTest, SettingTheHealthRaisesItsNotificationsInOrderAndPlaysTheHitFe
     Strings sounds;
   };
   const std::vector<Case> cases{
-      {10, 10, 15, 10, {"health 10"}, 0, {}},                                 // above the maximum: no hit
-      {10, 4, 8, 8, {"health 8"}, 0, {}},                                     // a heal
-      {10, 10, 7, 7, {"health 7", "damage 3"}, 1, {"Hit"}},                   // a hit
-      {10, 5, -7, 0, {"health 0", "damage 12"}, 1, {"Hit", "Death"}},         // the damage dealt, not the health lost
-      {10, 6, 6, 6, {"health 6", "damage 0"}, 1, {}},                         // a hit fully absorbed
-      {10, 0, -3, 0, {"health 0", "damage 3"}, 1, {"Hit", "Death"}},          // a dead fighter hit again
-      {10, 0, 0, 0, {"health 0", "damage 0"}, 1, {"Death"}},                  // ... and set to 0 again
+      {10, 10, 15, 10, {"health 10"}, 0, {}},                          // above the maximum: no hit
+      {10, 4, 8, 8, {"health 8"}, 0, {}},                              // a heal
+      {10, 10, 7, 7, {"health 7", "damage 3"}, 1, {"Hit"}},            // a hit
+      {10, 5, -7, 0, {"health 0", "damage 12"}, 1, {"Hit", "Death"}},  // the damage dealt, not the health lost
+      {10, 6, 6, 6, {"health 6", "damage 0"}, 1, {}},                  // a hit fully absorbed
+      {10, 0, -3, 0, {"health 0", "damage 3"}, 1, {"Hit", "Death"}},   // a dead fighter hit again
+      {10, 0, 0, 0, {"health 0", "damage 0"}, 1, {"Death"}},           // ... and set to 0 again
       {10, 5, INT_MIN, 0, {"health 0", "damage 2147483647"}, 1, {"Hit", "Death"}},  // saturates
-      {0, 0, 5, 0, {"health 0"}, 0, {"Death"}},                               // no maximum: always dead
+      {0, 0, 5, 0, {"health 0"}, 0, {"Death"}},                                     // no maximum: always dead
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.old) + " -> " + std::to_string(c.set));
     Health* health = MakeFighter(c.max, c.old);
     Strings events;
-    engine::testing::Listen<int> changed(health->HealthChanged, [&](int v) { events.push_back("health " + std::to_string(v)); });
-    engine::testing::Listen<int> hit(health->DamageReceived, [&](int v) { events.push_back("damage " + std::to_string(v)); });
+    engine::testing::Listen<int> changed(health->HealthChanged,
+                                         [&](int v) { events.push_back("health " + std::to_string(v)); });
+    engine::testing::Listen<int> hit(health->DamageReceived,
+                                     [&](int v) { events.push_back("damage " + std::to_string(v)); });
     const size_t haptics = HeroTest::Haptics();
     const size_t sounds = HeroTest::Sounds().size();
     health->SetCurrentHealth(c.set);
@@ -154,7 +156,8 @@ TEST_F(HealthBarTest, AHiddenBarStopsFollowing) {
 }
 
 TEST_F(HealthTest, TheDeathViewSwapsToTheDeadLookAtZeroAndBackWhenEnabledAgain) {
-  engine::GameObject* fighter = Build(R"({"name": "Fighter", "components": [{"type": "Health", "fields": {"_maxHealth": 10}},
+  engine::GameObject* fighter =
+      Build(R"({"name": "Fighter", "components": [{"type": "Health", "fields": {"_maxHealth": 10}},
     {"type": "SimpleDeathView", "fields": {"aliveElements": [{"object": "a"}, {"object": "b"}], "deadElement": {"object": "dead"}}}],
     "children": [{"name": "A", "id": "a"}, {"name": "B", "id": "b", "active": false}, {"name": "Dead", "id": "dead"}]})");
   auto* health = fighter->GetComponent<Health>();
@@ -173,7 +176,8 @@ TEST_F(HealthTest, TheDeathViewSwapsToTheDeadLookAtZeroAndBackWhenEnabledAgain) 
 }
 
 TEST_F(HealthTest, AFighterStatusFollowsItsFighterOnTheScreen) {
-  Build(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fields": {"isMain": true}}]})");
+  Build(
+      R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fields": {"isMain": true}}]})");
   engine::GameObject* fighter = Build(R"({"name": "Fighter", "id": "fighter", "position": [2, 1, 0], "children": [
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Status", "components": [{"type": "RectTransform"}, {"type": "FollowWorldPosition",

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DragCase{"AnLOfThree", {{0, 2}, {0, 1}, {1, 1}}, {{0, 2}, {0, 1}, {1, 1}}},
         DragCase{"DiagonalsCount", {{1, 1}, {2, 2}}, {{1, 1}, {2, 2}}},
-        DragCase{"AJumpOfTwoColumnsIsIgnoredUntilAGemBetween", {{0, 2}, {2, 2}, {1, 1}, {2, 2}},
-                 {{0, 2}, {1, 1}, {2, 2}}},
+        DragCase{
+            "AJumpOfTwoColumnsIsIgnoredUntilAGemBetween", {{0, 2}, {2, 2}, {1, 1}, {2, 2}}, {{0, 2}, {1, 1}, {2, 2}}},
         DragCase{"AnotherTypeIsIgnoredAndTheLinkKept", {{0, 1}, {0, 0}, {1, 0}}, {{0, 1}, {1, 0}}},
         DragCase{"SteppingBackDropsTheLast", {{0, 2}, {0, 1}, {1, 1}, {0, 1}}, {{0, 2}, {0, 1}}},
         DragCase{"BackOntoTheFirstOfThreeDoesNothing", {{0, 2}, {0, 1}, {1, 1}, {0, 2}}, {{0, 2}, {0, 1}, {1, 1}}},
@@ -152,12 +152,13 @@ TEST_P(Minimum, AReleaseEndsTheStepOnlyWithALinkOfAtLeastTheMinimumAndNeverEmpty
   EXPECT_EQ(step(), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Minimum,
-                         ::testing::Values(MinimumCase{"OneEndsWithASingleGem", 1, {{2, 0}}, TurnStep::ScoreCalculation},
-                                           MinimumCase{"ZeroActsAsOne", 0, {{2, 0}}, TurnStep::ScoreCalculation},
-                                           MinimumCase{"NegativeActsAsOneWithNoGem", -3, {}, TurnStep::PlayerInput},
-                                           MinimumCase{"ThreeNeedsThree", 3, {{3, 2}, {3, 1}}, TurnStep::PlayerInput}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Minimum,
+    ::testing::Values(MinimumCase{"OneEndsWithASingleGem", 1, {{2, 0}}, TurnStep::ScoreCalculation},
+                      MinimumCase{"ZeroActsAsOne", 0, {{2, 0}}, TurnStep::ScoreCalculation},
+                      MinimumCase{"NegativeActsAsOneWithNoGem", -3, {}, TurnStep::PlayerInput},
+                      MinimumCase{"ThreeNeedsThree", 3, {{3, 2}, {3, 1}}, TurnStep::PlayerInput}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemInputTest, ALinkedGemGrowsRisesByItsPlaceAndIsJoinedToThePreviousOne) {
   Drag({{0, 2}, {0, 1}, {1, 1}});

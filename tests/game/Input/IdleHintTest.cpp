@@ -44,9 +44,7 @@ class IdleHintTest : public BoardTest::World {
 
 // Three A's joined through diagonals; a lone A, B and C; empty cells, a hole and a position
 // without a cell between them.
-const Rows kOneGroup{"A_BA",
-                     "_A__",
-                     "CxA."};
+const Rows kOneGroup{"A_BA", "_A__", "CxA."};
 
 TEST_F(IdleHintTest, AfterTheIdleTimeTheWholeEightConnectedGroupPulses) {
   Start(kOneGroup);

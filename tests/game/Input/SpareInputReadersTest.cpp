@@ -18,7 +18,8 @@ using Game::SwipeController;
 class SpareInput : public GameTest::Fixture {
  protected:
   void PlaceSwipe() {
-    Build(R"({"name": "Swipe", "components": [{"type": "SwipeController", "fields": {"_inputConfig": "TestInputConfig"}}]})");
+    Build(
+        R"({"name": "Swipe", "components": [{"type": "SwipeController", "fields": {"_inputConfig": "TestInputConfig"}}]})");
   }
   std::vector<Vector2> swipes;
   GameTest::Listen<Vector2> listen{SwipeController::Swiped, [this](Vector2 v) { swipes.push_back(v); }};

@@ -127,7 +127,8 @@ TEST_F(FinishLevelTest, WithoutAHeroTheLoseTestIsFalseAndLogged) {
 }
 
 TEST_F(FinishLevelTest, WithoutAChapterManagerTheWinTestIsFalseAndLogged) {
-  h.ExpectLog(engine::LogLevel::Warning, "FinishLevelController on 'Managers': there is no chapter manager to test for victory");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "FinishLevelController on 'Managers': there is no chapter manager to test for victory");
   Fight(2);
   engine::Object::Destroy(&chapters());
   h.Step();

@@ -31,17 +31,19 @@ class LevelManagerTest : public GameTest::Fixture {
     h.UseContent(GameTest::ContentRoot() + "/levels");
     Build(R"({"name": "Managers", "components": [{"type": "GameStateManager"},
       {"type": "ObjectPoolManager", "fields": {"_poolPrefab": {"template": "ObjectPool"}}}]})");
-    tokens_.push_back(LevelManager::LevelLoading.Join([this](int n) { heard.push_back("loading " + std::to_string(n)); }));
-    tokens_.push_back(LevelManager::LevelLoaded.Join([this](int n) { heard.push_back("loaded " + std::to_string(n)); }));
+    tokens_.push_back(
+        LevelManager::LevelLoading.Join([this](int n) { heard.push_back("loading " + std::to_string(n)); }));
+    tokens_.push_back(
+        LevelManager::LevelLoaded.Join([this](int n) { heard.push_back("loaded " + std::to_string(n)); }));
     stateToken_ = GameStateManager::GameStateChanged.Join([this](GameState s, GameState) {
-      heard.push_back(std::string("state ") + (s == GameState::Gameplay ? "Gameplay" : s == GameState::MainMenu ? "MainMenu" : "other"));
+      heard.push_back(std::string("state ") + (s == GameState::Gameplay   ? "Gameplay"
+                                               : s == GameState::MainMenu ? "MainMenu"
+                                                                          : "other"));
     });
-    resultToken_ = GameStateManager::GameResultChanged.Join([this](GameResult r) {
-      heard.push_back(r == GameResult::None ? "result None" : "result other");
-    });
-    loadToken_ = engine::SceneManager::sceneLoaded().Join([this](engine::Scene* s, engine::LoadSceneMode) {
-      heard.push_back("load " + s->name());
-    });
+    resultToken_ = GameStateManager::GameResultChanged.Join(
+        [this](GameResult r) { heard.push_back(r == GameResult::None ? "result None" : "result other"); });
+    loadToken_ = engine::SceneManager::sceneLoaded().Join(
+        [this](engine::Scene* s, engine::LoadSceneMode) { heard.push_back("load " + s->name()); });
     unloadToken_ = engine::SceneManager::sceneUnloaded().Join([this](std::string s) {
       heard.push_back("unload " + s + (pooled && !pooled->activeSelf() ? " (pool clean)" : ""));
     });
@@ -60,7 +62,8 @@ class LevelManagerTest : public GameTest::Fixture {
   // The level manager with `list`; its first frame (the start load) runs when `start` is set.
   LevelManager& Make(const std::string& list, bool start = true) {
     auto* m = BuildComponent<LevelManager>(R"({"name": "Levels", "components": [{"type": "LevelManager",
-      "fields": {"_levelsListConfig": ")" + list + R"("}}]})");
+      "fields": {"_levelsListConfig": ")" + list +
+                                           R"("}}]})");
     if (start) Settle();
     return *m;
   }
@@ -195,7 +198,8 @@ TEST_F(LevelManagerTest, AForcedLevelStartsInsteadOfTheSavedOneWithoutAStateChan
 
 TEST_F(LevelManagerTest, AListWithoutLevelsOrWithTheLoopIndexOutOfRangeIsReportedAndRefused) {
   h.ExpectLog(engine::LogLevel::Error, "LevelsListConfig 'Broken': it has no levels");
-  h.ExpectLog(engine::LogLevel::Error, "LevelManager on 'Levels': the first level load is refused: no level list is set");
+  h.ExpectLog(engine::LogLevel::Error,
+              "LevelManager on 'Levels': the first level load is refused: no level list is set");
   Game::LevelsListConfig list;
   list.SetName("Broken");
   EXPECT_NE(list.Problem(), "");

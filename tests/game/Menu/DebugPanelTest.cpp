@@ -3,14 +3,14 @@
 
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
-#include "game/Menu/Views/DebugPanel.h"
-#include "engine/core/Find.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ObjectReader.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "game/Menu/Views/DebugPanel.h"
 
 namespace {
 
@@ -31,11 +31,14 @@ TEST(DebugPanelTaps, ThreeQuickTapsToggleTheOverlay) {
   };
   for (const Case& c : cases) {
     engine::testing::Harness h;
-    engine::GameObject::Place(engine::LoadObjectTree(R"({"name": "Debug", "components": [{"type": "RectTransform"}, {"type": "DebugPanel",
+    engine::GameObject::Place(
+        engine::LoadObjectTree(R"({"name": "Debug", "components": [{"type": "RectTransform"}, {"type": "DebugPanel",
       "fields": {"_hiddenButton": {"object": "hidden"}, "_closeButton": {"object": "close"}, "_debugPanel": {"object": "overlay"}}}],
       "children": [{"name": "Hidden", "id": "hidden", "components": [{"type": "RectTransform"}, {"type": "Button"}]},
                    {"name": "Close", "id": "close", "components": [{"type": "RectTransform"}, {"type": "Button"}]},
-                   {"name": "Overlay", "id": "overlay", "active": false}]})", "debug panel"), nullptr, h.scene());
+                   {"name": "Overlay", "id": "overlay", "active": false}]})",
+                               "debug panel"),
+        nullptr, h.scene());
     auto* panel = engine::FindFirstObjectByType<DebugPanel>();
     auto* hidden = panel->transform()->Find("Hidden")->gameObject()->GetComponent<engine::Button>();
     for (float t : c.taps) {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <random>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetDatabase.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -74,8 +74,8 @@ TEST_F(LevelResultPanelTest, ContinueBanksTheRunsCoinsStepByStepThenLeavesThroug
     const char* name;
     bool won;
     int reward;
-    float finishAt;    // seconds after the press
-    int levelAfter;    // the absolute level loaded after the finish
+    float finishAt;  // seconds after the press
+    int levelAfter;  // the absolute level loaded after the finish
   };
   const std::vector<Case> cases = {
       {"won, 30 coins", true, 30, 0.7f, 1},

@@ -44,7 +44,9 @@ class MenuTest : public GameTest::Fixture {
   }
   BasePanel* Panel(int i) { return ui->transform()->GetChild(i)->gameObject()->GetComponent<BasePanel>(); }
   BasePanel* Tab() { return Panel(0)->transform()->GetChild(1)->gameObject()->GetComponent<BasePanel>(); }
-  engine::Button* SettingsButton() { return Panel(0)->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>(); }
+  engine::Button* SettingsButton() {
+    return Panel(0)->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>();
+  }
   void Record(BasePanel* p) {
     p->PanelEnabled.Join([this, p](BasePanel& e) { heard.push_back(p->name() + (&e == p ? " on" : " ?")); });
     p->PanelDisabled.Join([this, p](BasePanel& e) { heard.push_back(p->name() + (&e == p ? " off" : " ?")); });
@@ -76,7 +78,10 @@ TEST_F(MenuTest, ShowingOverOthersAndHidingLeaveTheOtherPanelsAlone) {
 }
 
 TEST_F(MenuTest, GetPanelFindsHiddenAndNestedPanelsAndAMissingOneLogsAndGivesNull) {
-  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.GetPanel<(anonymous namespace)::MenuTest_GetPanelFindsHiddenAndNestedPanelsAndAMissingOneLogsAndGivesNull_Test::TestBody()::Missing>: no such panel under the UI root 'UI'");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "MenuManager.GetPanel<(anonymous "
+              "namespace)::MenuTest_GetPanelFindsHiddenAndNestedPanelsAndAMissingOneLogsAndGivesNull_Test::TestBody()::"
+              "Missing>: no such panel under the UI root 'UI'");
   Panel(0)->SetEnabled(false, false);
   EXPECT_EQ(MenuManager::GetPanel<GamePanel>(), Panel(0));
   EXPECT_EQ(MenuManager::GetPanel<BasePanel>(), Panel(0));
@@ -97,7 +102,7 @@ TEST_F(MenuTest, EveryModeChangeShowsTheAdventurePanelInStoryAndHidesItOtherwise
   // After the mode's own notification: a listener sees the panel as it was.
   bool shownAtNotification = false;
   engine::testing::Listen<GameMode> l(Game::GameModeManager::GameModeChanged,
-                               [&](GameMode) { shownAtNotification = Panel(1)->IsEnabled(); });
+                                      [&](GameMode) { shownAtNotification = Panel(1)->IsEnabled(); });
   mode.ChangeGameMode(GameMode::Combat);
   EXPECT_TRUE(shownAtNotification);
   EXPECT_FALSE(Panel(1)->IsEnabled());
@@ -138,7 +143,8 @@ TEST_F(MenuTest, TheRestartButtonOnlyLogs) {
 using MenuBeforeItsFirstFrame = GameTest::Fixture;
 
 TEST_F(MenuBeforeItsFirstFrame, ExclusiveShowingHidesNothingButStillShows) {
-  h.ExpectLog(engine::LogLevel::Warning, "MenuManager.DisableAllMenus: no canvas before the menu manager's first frame; no panel was hidden");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "MenuManager.DisableAllMenus: no canvas before the menu manager's first frame; no panel was hidden");
   Build(kUi);
   auto* adventure = MenuManager::GetPanel<AdventurePanel>();
   adventure->SetEnabled(true, true);
@@ -153,7 +159,8 @@ TEST_F(MenuBeforeItsFirstFrame, ExclusiveShowingHidesNothingButStillShows) {
 class GameStatePanelTest : public GameTest::Fixture {
  protected:
   BasePanel* MakePanel() {
-    return BuildComponent<BasePanel>(R"({"name": "Play", "components": [{"type": "RectTransform"}, {"type": "BasePanel"},
+    return BuildComponent<BasePanel>(
+        R"({"name": "Play", "components": [{"type": "RectTransform"}, {"type": "BasePanel"},
       {"type": "GameStatePanel", "fields": {"_gameState": "Gameplay"}}]})");
   }
   void Enter(Game::GameState s) { Game::GameStateManager::instance->ChangeState(s); }

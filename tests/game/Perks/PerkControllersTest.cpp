@@ -77,7 +77,9 @@ class PerkControllersTest : public GameTest::Fixture {
   }
   int EnemyHealth(Game::Enemy& e) { return e.GetComponent<Game::Health>()->currentHealth(); }
   template <typename T>
-  T* Effect() { return hero->GetComponent<T>(); }
+  T* Effect() {
+    return hero->GetComponent<T>();
+  }
 
   std::vector<Game::PerkConfig> perks = std::vector<Game::PerkConfig>();
   engine::GameObject* controllers = nullptr;

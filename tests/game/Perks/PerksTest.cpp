@@ -62,7 +62,8 @@ TEST_F(PerksTest, TheOwnedPositionsAreSavedInOrderAfterEveryChange) {
   Build(kPerks);
   Build(HeroTest::kStats);
   std::vector<std::string> savedAtAdded;
-  engine::testing::Listen<const PerkConfig&> l(PerkManager::PerkAdded, [&](const PerkConfig&) { savedAtAdded.push_back(Saved()); });
+  engine::testing::Listen<const PerkConfig&> l(PerkManager::PerkAdded,
+                                               [&](const PerkConfig&) { savedAtAdded.push_back(Saved()); });
   std::vector<std::string> saves;
   for (int i : {3, 0, 7}) {
     perks().AddPerk(Perk(i));
@@ -88,25 +89,39 @@ TEST_F(PerksTest, ARecordNotInTheListIsNotTaken) {
 TEST_F(PerksTest, LoadingTakesTheSavedPerksBackAndSkipsDamagedEntries) {
   h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry 'x' in \"2;x;1\" is not a number; skipped");
   h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '' in \"1;;2\" is not a number; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk 9 in \"9\" is outside 'TestPerks' of 8 perks; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk -1 in \"-1;4\" is outside 'TestPerks' of 8 perks; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PerkManager: saved perk 9 in \"9\" is outside 'TestPerks' of 8 perks; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PerkManager: saved perk -1 in \"-1;4\" is outside 'TestPerks' of 8 perks; skipped");
   h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '' in \"3;\" is not a number; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '99999999999' in \"99999999999\" is not a number; skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PerkManager: saved perk entry '99999999999' in \"99999999999\" is not a number; skipped");
   h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry '1.5' in \"1.5\" is not a number; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perks \"3;0;3;3;0\" list 3, 3, 0 more than once; the repeats are skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PerkManager: saved perks \"3;0;3;3;0\" list 3, 3, 0 more than once; the repeats are skipped");
   h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perk entry 'x' in \"2;x;2\" is not a number; skipped");
-  h.ExpectLog(engine::LogLevel::Warning, "PerkManager: saved perks \"2;x;2\" list 2 more than once; the repeats are skipped");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PerkManager: saved perks \"2;x;2\" list 2 more than once; the repeats are skipped");
   struct Case {
     std::string saved;
     std::vector<int> owned;
     int warnings;
   };
   const std::vector<Case> cases{
-      {"", {}, 0},           {"  \t ", {}, 0},       {"3;0;7", {3, 0, 7}, 0}, {" 2 ; 1 ", {2, 1}, 0},
-      {"2;x;1", {2, 1}, 1},  {"1;;2", {1, 2}, 1},    {"9", {}, 1},            {"-1;4", {4}, 1},
-      {"3;", {3}, 1},        {"99999999999", {}, 1}, {"1.5", {}, 1},
+      {"", {}, 0},
+      {"  \t ", {}, 0},
+      {"3;0;7", {3, 0, 7}, 0},
+      {" 2 ; 1 ", {2, 1}, 0},
+      {"2;x;1", {2, 1}, 1},
+      {"1;;2", {1, 2}, 1},
+      {"9", {}, 1},
+      {"-1;4", {4}, 1},
+      {"3;", {3}, 1},
+      {"99999999999", {}, 1},
+      {"1.5", {}, 1},
       // A perk listed again is skipped: one warning for all the repeats.
-      {"3;0;3;3;0", {3, 0}, 1}, {"2;x;2", {2}, 2},
+      {"3;0;3;3;0", {3, 0}, 1},
+      {"2;x;2", {2}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.saved + "\"");
@@ -171,7 +186,7 @@ TEST_F(PerksTest, AnAttackPerkAddsItsShareOfThePermanentDamageOnceWhenTaken) {
     engine::GameObject* o = Build(kPerks);
     std::vector<int> applied;
     engine::testing::Listen<const PerkConfig&> l(Game::PerkEffectController::PerkApplied,
-                                          [&](const PerkConfig& p) { applied.push_back(p.id); });
+                                                 [&](const PerkConfig& p) { applied.push_back(p.id); });
     perks().AddPerk(Perk(c.perk));
     EXPECT_EQ(Game::PlayerStatsManager::instance->damageRunBonus(), c.added);
     EXPECT_EQ(DataManager::GetInt(SaveKeys::statsDamageRun, -1), c.added);
@@ -195,9 +210,10 @@ TEST_F(PerksTest, AnyOtherPerkIsAnnouncedAndAppliedWithoutChangingAStat) {
   Build(HeroTest::kStats);
   Build(kPerks);
   std::vector<std::string> heard;
-  engine::testing::Listen<const PerkConfig&> a(PerkManager::PerkAdded, [&](const PerkConfig& p) { heard.push_back("added " + p.name); });
+  engine::testing::Listen<const PerkConfig&> a(PerkManager::PerkAdded,
+                                               [&](const PerkConfig& p) { heard.push_back("added " + p.name); });
   engine::testing::Listen<const PerkConfig&> b(Game::PerkEffectController::PerkApplied,
-                                        [&](const PerkConfig& p) { heard.push_back("applied " + p.name); });
+                                               [&](const PerkConfig& p) { heard.push_back("applied " + p.name); });
   engine::testing::Listen<int> d(Game::PlayerStatsManager::DamageUpdated, [&](int) { heard.push_back("damage"); });
   perks().AddPerk(Perk(6));
   // The controller joined PerkAdded before this test's listener: its PerkApplied comes first.

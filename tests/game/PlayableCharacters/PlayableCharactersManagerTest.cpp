@@ -22,9 +22,9 @@ constexpr const char* kRoster = R"({"name": "Roster", "components": [
 
 class PlayableCharactersManagerTest : public GameTest::Fixture {
  protected:
-  PlayableCharactersManagerTest() : joined(PlayableCharactersManager::PlayableCharacterChanged, [this](const PlayableCharacter& c) {
-    heard.push_back(&c);
-  }) {}
+  PlayableCharactersManagerTest()
+      : joined(PlayableCharactersManager::PlayableCharacterChanged,
+               [this](const PlayableCharacter& c) { heard.push_back(&c); }) {}
   PlayableCharactersManager& roster() { return *PlayableCharactersManager::instance; }
   const std::vector<PlayableCharacter>& heroes() {
     return engine::Assets::Get<Game::PlayableCharactersConfig>("TestHeroes")->allCharacters;
@@ -36,10 +36,14 @@ class PlayableCharactersManagerTest : public GameTest::Fixture {
 };
 
 TEST_F(PlayableCharactersManagerTest, CreationSelectsTheSavedHeroWritesTheKeyBackAndAnnouncesIt) {
-  h.ExpectLog(engine::LogLevel::Warning, "PlayableCharactersManager: saved hero index 3 is outside the roster 'TestHeroes' of 3 heroes; selecting the first hero");
-  h.ExpectLog(engine::LogLevel::Warning, "PlayableCharactersManager: saved hero index -1 is outside the roster 'TestHeroes' of 3 heroes; selecting the first hero");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PlayableCharactersManager: saved hero index 3 is outside the roster 'TestHeroes' of 3 heroes; selecting "
+              "the first hero");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PlayableCharactersManager: saved hero index -1 is outside the roster 'TestHeroes' of 3 heroes; "
+              "selecting the first hero");
   struct Case {
-    int saved;        // -100: no key
+    int saved;  // -100: no key
     int selected;
     bool warned;
   };
@@ -82,9 +86,15 @@ TEST_F(PlayableCharactersManagerTest, HeroesWithEqualValuesAreToldApartByIdentit
 }
 
 TEST_F(PlayableCharactersManagerTest, AForeignRecordOrAnIndexOutsideTheRosterChangesNothing) {
-  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager.SetCurrentCharacter: hero 'Knight' is not in the roster 'TestHeroes'; the selection is unchanged");
-  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager.SetCurrentCharacter: hero index 3 is outside the roster 'TestHeroes' of 3 heroes; the selection is unchanged");
-  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager.SetCurrentCharacter: hero index -1 is outside the roster 'TestHeroes' of 3 heroes; the selection is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PlayableCharactersManager.SetCurrentCharacter: hero 'Knight' is not in the roster 'TestHeroes'; the "
+              "selection is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PlayableCharactersManager.SetCurrentCharacter: hero index 3 is outside the roster 'TestHeroes' of 3 "
+              "heroes; the selection is unchanged");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PlayableCharactersManager.SetCurrentCharacter: hero index -1 is outside the roster 'TestHeroes' of 3 "
+              "heroes; the selection is unchanged");
   Build(kRoster);
   roster().SetCurrentCharacter(1);
   heard.clear();
@@ -100,8 +110,10 @@ TEST_F(PlayableCharactersManagerTest, AForeignRecordOrAnIndexOutsideTheRosterCha
 }
 
 TEST_F(PlayableCharactersManagerTest, AnEmptyRosterSelectsNoHero) {
-  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager: the roster 'NoHeroes' has no heroes; no hero is selected");
-  Build(R"({"name": "Roster", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "NoHeroes"}}]})");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PlayableCharactersManager: the roster 'NoHeroes' has no heroes; no hero is selected");
+  Build(
+      R"({"name": "Roster", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "NoHeroes"}}]})");
   EXPECT_EQ(roster().CurrentCharacter(), nullptr);
   EXPECT_EQ(roster().CurrentCharacterID(), -1);
   EXPECT_TRUE(heard.empty());

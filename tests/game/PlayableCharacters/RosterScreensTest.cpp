@@ -28,7 +28,8 @@ class RosterScreens : public GameTest::Fixture {
     h.UseContent(GameTest::ContentRoot() + "/levels");
     DataManager::SetInt(SaveKeys::currentLevel, 2);
     DataManager::SetInt(SaveKeys::statsDamagePermanent, 3);
-    Build(R"({"name": "Managers", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "RosterHeroes"}},
+    Build(
+        R"({"name": "Managers", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "RosterHeroes"}},
       {"type": "PlayerStatsManager"}, {"type": "LevelManager", "fields": {"_levelsListConfig": "TestLevelsChapter"}}]})");
   }
 
@@ -38,12 +39,15 @@ class RosterScreens : public GameTest::Fixture {
     for (int i = 0; i < 4; ++i) {
       const std::string n = std::to_string(i);
       picks += std::string(i ? ", " : "") + R"({"object": "pick)" + n + R"("})";
-      buttons += R"(, {"name": "Pick)" + n + R"(", "id": "pick)" + n + R"(", "components": [{"type": "RectTransform"}, {"type": "Image"},
-        {"type": "Button"}, {"type": "PlayableCharacterPickButton", "fields": {"button": {"object": "pick)" + n +
-                 R"("}, "portraitIcon": {"object": "pick)" + n + R"("}, "activeGroup": {"object": "active)" + n +
-                 R"("}, "inactiveGroup": {"object": "inactive)" + n + R"("}, "lockedGroup": {"object": "locked)" + n + R"("}}}],
-        "children": [{"name": "Active", "id": "active)" + n + R"("}, {"name": "Inactive", "id": "inactive)" + n +
-                 R"("}, {"name": "Locked", "id": "locked)" + n + R"("}]})";
+      buttons += R"(, {"name": "Pick)" + n + R"(", "id": "pick)" + n +
+                 R"(", "components": [{"type": "RectTransform"}, {"type": "Image"},
+        {"type": "Button"}, {"type": "PlayableCharacterPickButton", "fields": {"button": {"object": "pick)" +
+                 n + R"("}, "portraitIcon": {"object": "pick)" + n + R"("}, "activeGroup": {"object": "active)" + n +
+                 R"("}, "inactiveGroup": {"object": "inactive)" + n + R"("}, "lockedGroup": {"object": "locked)" + n +
+                 R"("}}}],
+        "children": [{"name": "Active", "id": "active)" +
+                 n + R"("}, {"name": "Inactive", "id": "inactive)" + n + R"("}, {"name": "Locked", "id": "locked)" + n +
+                 R"("}]})";
     }
     return BuildComponent<PlayableCharactersPanel>(R"({"name": "Tab", "components": [{"type": "PlayableCharactersPanel",
       "fields": {"_buttons": [)" + picks + R"(], "_pickedView": {"object": "picked"}}}], "children": [
@@ -52,7 +56,8 @@ class RosterScreens : public GameTest::Fixture {
         {"name": "Name", "id": "name", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
         {"name": "Hp", "id": "hp", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
         {"name": "Atk", "id": "atk", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-        {"name": "Def", "id": "def", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})" + buttons + "]}");
+        {"name": "Def", "id": "def", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})" +
+                                                   buttons + "]}");
   }
 
   static engine::GameObject& Child(PlayableCharactersPanel& panel, const std::string& name) {
@@ -69,7 +74,8 @@ class RosterScreens : public GameTest::Fixture {
     engine::GameObject& pick = Child(panel, "Pick" + std::to_string(i));
     std::string look;
     for (const char* group : {"Active", "Inactive", "Locked"}) {
-      if (pick.transform()->Find(group)->gameObject()->activeSelf()) look += std::string(look.empty() ? "" : "+") + group;
+      if (pick.transform()->Find(group)->gameObject()->activeSelf())
+        look += std::string(look.empty() ? "" : "+") + group;
     }
     return look + (pick.GetComponent<engine::Button>()->interactable ? "" : " (locked)");
   }
@@ -93,7 +99,8 @@ TEST_F(RosterScreens, HeroesAboveTheReachedChapterAreLockedAndTheSelectedOneShow
 }
 
 TEST_F(RosterScreens, NewlyAvailableHeroesArePresentedInOrderUntilEachIsClaimed) {
-  auto* screen = BuildComponent<PlayableCharacterUnlockScreen>(R"({"name": "Unlock", "components": [{"type": "RectTransform"},
+  auto* screen =
+      BuildComponent<PlayableCharacterUnlockScreen>(R"({"name": "Unlock", "components": [{"type": "RectTransform"},
     {"type": "CanvasGroup"}, {"type": "PlayableCharacterUnlockScreen", "fields": {"_portraitIcon": {"object": "portrait"}}}],
     "children": [{"name": "Portrait", "id": "portrait", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
                  {"name": "Claim", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})");

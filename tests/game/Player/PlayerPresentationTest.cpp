@@ -87,7 +87,8 @@ TEST_F(PresentationTest, EachGameEventSetsTheAnimatorParameters) {
   const Game::EnemyList none;
   const EventCase cases[] = {
       {"enabled", [] {}, true, false, false, 1, "Idle"},
-      {"Combat mode", [] { Game::GameModeManager::GameModeChanged.Raise(GameMode::Combat); }, false, true, false, 1, ""},
+      {"Combat mode", [] { Game::GameModeManager::GameModeChanged.Raise(GameMode::Combat); }, false, true, false, 1,
+       ""},
       {"Story mode", [] { Game::GameModeManager::GameModeChanged.Raise(GameMode::Story); }, true, false, false, 1, ""},
       {"moving to a location", [] { LocationsView::PlayerMovingToLocation.Raise(); }, false, true, false, 1, ""},
       {"location entered", [] { LocationsView::PlayerLocationEntered.Raise(); }, false, false, false, 1, ""},
@@ -218,7 +219,8 @@ TEST_F(PresentationTest, AHeroWhoseModelHasNoAnimatorIgnoresEveryAnimatorCall) {
 class SkinTest : public PresentationTest {
  protected:
   SkinTest() {
-    Build(R"({"name": "Roster", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "TestSkins"}}]})");
+    Build(
+        R"({"name": "Roster", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "TestSkins"}}]})");
     hero = Build(R"({"name": "Hero", "components": [{"type": "Health"},
       {"type": "PlayerSkinChanger", "fields": {"_parent": {"object": "view", "type": "Transform"}}},
       {"type": "PlayerAnimator", "fields": {"view": {"object": "view", "type": "Transform"}}}],
@@ -260,7 +262,8 @@ TEST_F(SkinTest, ThePendingRestartDiesWithTheHero) {
 class HealthBarTest : public PresentationTest {
  protected:
   HealthBarTest() {
-    Build(R"({"name": "Roster", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "TestHeroes"}},
+    Build(
+        R"({"name": "Roster", "components": [{"type": "PlayableCharactersManager", "fields": {"config": "TestHeroes"}},
       {"type": "PlayerStatsManager"}, {"type": "PlayerManager"}]})");
   }
   Game::PlayerStatHealthBar* Bar() {

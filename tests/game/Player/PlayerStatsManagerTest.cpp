@@ -79,18 +79,25 @@ TEST_F(PlayerStatsManagerTest, TotalsAreBasePlusPermanentPlusRunFromTheSavedBonu
 // Saved values at the ends of the int range (a damaged or edited save) load clamped, so the
 // fight's sums over them stay far from overflow.
 TEST_F(PlayerStatsManagerTest, SavedBonusesBeyondTheSaneBoundsLoadClampedWithAWarningEach) {
-  h.ExpectLog(engine::LogLevel::Warning, "PlayerStatsManager: the saved \"stats_MaxHealthRun\" of 2147483647 is beyond +-1000000; using 1000000");
-  h.ExpectLog(engine::LogLevel::Warning, "PlayerStatsManager: the saved \"stats_MaxHealthPermanent\" of -2147483648 is beyond +-1000000; using -1000000");
-  h.ExpectLog(engine::LogLevel::Warning, "PlayerStatsManager: the saved \"stats_DamageRun\" of 1000001 is beyond +-1000000; using 1000000");
-  h.ExpectLog(engine::LogLevel::Warning, "PlayerStatsManager: the saved \"stats_DamagePermanent\" of -1000001 is beyond +-1000000; using -1000000");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PlayerStatsManager: the saved \"stats_MaxHealthRun\" of 2147483647 is beyond +-1000000; using 1000000");
+  h.ExpectLog(
+      engine::LogLevel::Warning,
+      "PlayerStatsManager: the saved \"stats_MaxHealthPermanent\" of -2147483648 is beyond +-1000000; using -1000000");
+  h.ExpectLog(engine::LogLevel::Warning,
+              "PlayerStatsManager: the saved \"stats_DamageRun\" of 1000001 is beyond +-1000000; using 1000000");
+  h.ExpectLog(
+      engine::LogLevel::Warning,
+      "PlayerStatsManager: the saved \"stats_DamagePermanent\" of -1000001 is beyond +-1000000; using -1000000");
   const int kMax = Stats::kMaxSavedBonus;
   const std::vector<int> saved{INT_MAX, INT_MIN, kMax + 1, -kMax - 1, kMax, -kMax};
   const std::vector<int> loaded{kMax, -kMax, kMax, -kMax, kMax, -kMax};
   for (size_t i = 0; i < Keys().size(); ++i) DataManager::SetInt(Keys()[i], saved[i]);
   Build(HeroTest::kStats);
-  EXPECT_EQ((std::vector<int>{stats().maxHealthRunBonus(), stats().maxHealthPermanentBonus(), stats().damageRunBonus(),
-                              stats().damagePermanentBonus(), stats().defenceRunBonus(), stats().defencePermanentBonus()}),
-            loaded);
+  EXPECT_EQ(
+      (std::vector<int>{stats().maxHealthRunBonus(), stats().maxHealthPermanentBonus(), stats().damageRunBonus(),
+                        stats().damagePermanentBonus(), stats().defenceRunBonus(), stats().defencePermanentBonus()}),
+      loaded);
   EXPECT_EQ(h.CountLog(engine::LogLevel::Warning, "is beyond +-1000000"), 4) << h.LogText();
   EXPECT_EQ(stats().GetMaxHealth(), 100 + kMax - kMax);
 }
@@ -153,7 +160,8 @@ TEST_F(PlayerStatsManagerTest, AnUpgradeInsideAListenerSavesFirstAndTheOuterSave
 }
 
 TEST_F(PlayerStatsManagerTest, WithoutASelectedHeroTheGettersFailWithAMissingReference) {
-  h.ExpectLog(engine::LogLevel::Error, "PlayableCharactersManager: the roster 'NoHeroes' has no heroes; no hero is selected");
+  h.ExpectLog(engine::LogLevel::Error,
+              "PlayableCharactersManager: the roster 'NoHeroes' has no heroes; no hero is selected");
   Build(R"({"name": "Stats", "components": [
     {"type": "PlayableCharactersManager", "fields": {"config": "NoHeroes"}}, {"type": "PlayerStatsManager"}]})");
   EXPECT_THROW(stats().GetDamage(), engine::MissingReference);

@@ -72,9 +72,9 @@ TEST_F(PlayerTest, AMaxHealthChangeKeepsTheHealthFractionInExactIntegerArithmeti
   };
   // The worked examples, unchanged maxima (single-precision c / M * m loses a point on these, and
   // kills the hero at 1 of 41), and a doubling.
-  for (Case c : {Case{50, 100, 120, 60}, Case{33, 100, 110, 36}, Case{95, 100, 90, 85}, Case{13, 22, 22, 13},
-                 Case{7, 23, 23, 7}, Case{1, 41, 41, 1}, Case{7, 23, 46, 14}, Case{0, 100, 150, 0},
-                 Case{60, 100, -5, 0}}) {
+  for (Case c :
+       {Case{50, 100, 120, 60}, Case{33, 100, 110, 36}, Case{95, 100, 90, 85}, Case{13, 22, 22, 13}, Case{7, 23, 23, 7},
+        Case{1, 41, 41, 1}, Case{7, 23, 46, 14}, Case{0, 100, 150, 0}, Case{60, 100, -5, 0}}) {
     SCOPED_TRACE(std::to_string(c.health) + "/" + std::to_string(c.oldMax) + " -> " + std::to_string(c.newMax));
     DataManager::DeleteAll();
     DataManager::SetInt(SaveKeys::runHealth, c.health);
@@ -92,8 +92,10 @@ TEST_F(PlayerTest, AnUnchangedMaximumStillSetsTheHealthAgainWithItsNotifications
   DataManager::SetInt(SaveKeys::runHealth, 70);
   Player* p = MakeHero();
   std::vector<std::string> heard;
-  engine::testing::Listen<int> changed(health(p).HealthChanged, [&](int v) { heard.push_back("health " + std::to_string(v)); });
-  engine::testing::Listen<int> hit(health(p).DamageReceived, [&](int v) { heard.push_back("damage " + std::to_string(v)); });
+  engine::testing::Listen<int> changed(health(p).HealthChanged,
+                                       [&](int v) { heard.push_back("health " + std::to_string(v)); });
+  engine::testing::Listen<int> hit(health(p).DamageReceived,
+                                   [&](int v) { heard.push_back("damage " + std::to_string(v)); });
   const size_t haptics = HeroTest::Haptics();
   stats().ClearRun();
   EXPECT_EQ(heard, (std::vector<std::string>{"health 70", "damage 0"}));
@@ -138,7 +140,7 @@ class PlayerManagerTest : public PlayerTest {
 TEST_F(PlayerManagerTest, EachGameplayStartFindsTheHeroAndAnnouncesIt) {
   std::vector<Player*> spawned;
   engine::testing::Listen<engine::Ref<Player>> l(Game::PlayerManager::NewPlayerSpawned,
-                                          [&](engine::Ref<Player> p) { spawned.push_back(p.get()); });
+                                                 [&](engine::Ref<Player> p) { spawned.push_back(p.get()); });
   Enter(GameState::Gameplay);  // no hero yet: announced empty
   Player* p = MakeHero();
   Enter(GameState::MainMenu);

@@ -52,10 +52,20 @@ TEST_F(SaveRunTest, ARunLeftOnAnyKindOfDayResumesAfterARestartOnThatDayWithItsEv
   const std::vector<ResumeCase> cases = {
       {"neutral day", [](SaveRunTest& t) { t.ToNeutral(); }, 0, "Rain", false, 100},
       {"choice not picked", [](SaveRunTest& t) { t.ToChoice(); }, 1, "c2", false, 100},
-      {"choice picked", [](SaveRunTest& t) { t.ToChoice(); t.PickB(); }, 1, "c2", true, 90},
+      {"choice picked",
+       [](SaveRunTest& t) {
+         t.ToChoice();
+         t.PickB();
+       },
+       1, "c2", true, 90},
       {"passive", [](SaveRunTest& t) { t.ToPassive(); }, 2, "p2", true, 90},
       {"fight not fought", [](SaveRunTest& t) { t.ToRandomFight(); }, 2, "e1", false, 100},
-      {"fight won", [](SaveRunTest& t) { t.ToRandomFight(); t.WinFight(); }, 2, "e1", true, 60},
+      {"fight won",
+       [](SaveRunTest& t) {
+         t.ToRandomFight();
+         t.WinFight();
+       },
+       2, "e1", true, 60},
       {"boss day not fought", [](SaveRunTest& t) { t.ToBoss(); }, 3, "boss", false, 90},
   };
   for (const ResumeCase& c : cases) {
@@ -121,10 +131,18 @@ TEST_F(SaveRunTest, TheEndOfARunDeletesItsKeysUpToTheStoredDayAndResetsItsBonuse
 }
 
 TEST_F(SaveRunTest, SavedIndicesThatDoNotFitTheChapterStartAFreshRun) {
-  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved day 9 is not a day of the chapter; the saved run is dropped and a fresh run starts");
-  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved event (list 0, event 5) of day 1 is not in the chapter; the saved run is dropped and a fresh run starts");
-  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved event (list 7, event 1) of day 1 is not in the chapter; the saved run is dropped and a fresh run starts");
-  ExpectLog(engine::LogLevel::Warning, "ChapterManager on 'Managers': the saved option 2 of day 1 is neither A (0) nor B (1); the saved run is dropped and a fresh run starts");
+  ExpectLog(engine::LogLevel::Warning,
+            "ChapterManager on 'Managers': the saved day 9 is not a day of the chapter; the saved run is dropped and a "
+            "fresh run starts");
+  ExpectLog(engine::LogLevel::Warning,
+            "ChapterManager on 'Managers': the saved event (list 0, event 5) of day 1 is not in the chapter; the saved "
+            "run is dropped and a fresh run starts");
+  ExpectLog(engine::LogLevel::Warning,
+            "ChapterManager on 'Managers': the saved event (list 7, event 1) of day 1 is not in the chapter; the saved "
+            "run is dropped and a fresh run starts");
+  ExpectLog(engine::LogLevel::Warning,
+            "ChapterManager on 'Managers': the saved option 2 of day 1 is neither A (0) nor B (1); the saved run is "
+            "dropped and a fresh run starts");
   struct Case {
     const char* name;
     std::function<void()> tamper;

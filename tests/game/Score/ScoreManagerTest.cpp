@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetDatabase.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/data/TemplateDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Board/Views/BoardCell.h"
@@ -57,7 +57,8 @@ constexpr const char* kHero = R"({"name": "Hero", "position": [0, 5, 0], "compon
   {"type": "Defence"}, {"type": "Player"}, {"type": "PlayerAnimator", "fields": {"view": {"object": "view", "type": "Transform"},
   "shieldDefence": {"object": "shield", "type": "Transform"}}}],
   "children": [{"name": "View", "id": "view"}, {"name": "Shield", "id": "shield", "scale": [0, 0, 0]}]})";
-constexpr const char* kCell = R"({"name": "Cell", "components": [{"type": "BoardCell", "fields": {"_view": {"object": "v"}}}],
+constexpr const char* kCell =
+    R"({"name": "Cell", "components": [{"type": "BoardCell", "fields": {"_view": {"object": "v"}}}],
   "children": [{"name": "V", "id": "v"}]})";
 
 class ScoreManagerTest : public GameTest::Fixture {
@@ -71,7 +72,7 @@ class ScoreManagerTest : public GameTest::Fixture {
     hero = Build(kHero)->GetComponent<Game::PlayerAnimator>();
     h.Step();  // first frames: the sound manager's audio source, the menu's canvas
     Game::GameStateManager::instance->ChangeState(Game::GameState::Gameplay);  // the hero is found
-    queue().NextStep();  // TurnStart, then PlayerInput
+    queue().NextStep();                                                        // TurnStart, then PlayerInput
     score = Game::ScoreManager::ScoreChanged.Join([this](int s) { scores.push_back(s); });
   }
   ~ScoreManagerTest() override { ScoreManager::ScoreChanged.Leave(score); }
@@ -98,7 +99,8 @@ class ScoreManagerTest : public GameTest::Fixture {
     }
   }
   void Own(int perk) {
-    Game::PerkManager::instance->AddPerk(engine::Assets::Get<Game::PerksConfig>("TestPerks")->allPerks[static_cast<size_t>(perk)]);
+    Game::PerkManager::instance->AddPerk(
+        engine::Assets::Get<Game::PerksConfig>("TestPerks")->allPerks[static_cast<size_t>(perk)]);
   }
   // The active objects of the scene whose name starts with `prefix`.
   int Active(const std::string& prefix) {
@@ -123,7 +125,8 @@ TEST_F(ScoreManagerTest, GemsLeaveTheBoardFromTheLastLinkedToTheFirstOnePointEac
   std::vector<int> leftAtEachPoint;  // the gem that left the board when each point was counted
   engine::EventToken t = ScoreManager::ScoreChanged.Join([&](int) {
     for (size_t i = 0; i < gems.size(); ++i) {
-      if (!gems[i]->gameObject()->activeSelf() && std::find(leftAtEachPoint.begin(), leftAtEachPoint.end(), i) == leftAtEachPoint.end()) {
+      if (!gems[i]->gameObject()->activeSelf() &&
+          std::find(leftAtEachPoint.begin(), leftAtEachPoint.end(), i) == leftAtEachPoint.end()) {
         leftAtEachPoint.push_back(static_cast<int>(i));
       }
     }
@@ -199,7 +202,7 @@ TEST_F(ScoreManagerTest, ScoredGemsFlyToTheHeroWhoseFigureGrowsAStepPerArrival) 
 
   // The next turn shrinks the figure back over 0.2 s and resets the score.
   scores.clear();
-  queue().NextStep();  // PlayerAttack (unowned here)
+  queue().NextStep();                              // PlayerAttack (unowned here)
   for (int i = 0; i < 5; ++i) queue().NextStep();  // ... round to TurnStart and PlayerInput
   EXPECT_EQ(scores, (std::vector<int>{0}));
   h.StepSeconds(0.2f, kFrame);

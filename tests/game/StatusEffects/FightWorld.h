@@ -49,7 +49,8 @@ class Fixture : public GameTest::Fixture {
   Game::Enemy& Melee(float x, int health, int damage, int hits = 1) {
     return Make("MeleeEnemy", x, health, damage, hits,
                 R"(, "movementTime": 0.5, "attackTime": 0.6, "delayBetweenAttacks": 0.2, "delayAfterAttacks": 0.5,
-                   "hitParticle": {"template": "Crate"})", "");
+                   "hitParticle": {"template": "Crate"})",
+                "");
   }
   // A ranged enemy at x whose pivot sits at its origin; arrows fly at 5 units/s, 0.1 s before,
   // 0.2 s between, 0.3 s after.

@@ -32,22 +32,27 @@ namespace {
 using Game::GameState;
 using Game::LevelTutorial;
 
-const std::string kSteps = R"({"name": "Tutorial", "components": [{"type": "LevelTutorial", "fields": {"_tutorialsContainer": {"object": "steps"}}}],
+const std::string kSteps =
+    R"({"name": "Tutorial", "components": [{"type": "LevelTutorial", "fields": {"_tutorialsContainer": {"object": "steps"}}}],
   "children": [{"name": "Steps", "id": "steps", "children": [STEPS]}, {"name": "Target", "id": "target", "active": false}]})";
 
 std::string Click(const std::string& name, float delay) {
   return R"({"name": ")" + name + R"(", "components": [{"type": "ClickTutorialStep", "fields": {"_clickDelay": )" +
          std::to_string(delay) + R"(, "_clickText": {"component": ")" + name + R"(Text"}}}],
     "children": [{"name": "Backdrop", "components": [{"type": "Image"}, {"type": "Button"}]},
-                 {"name": "Prompt", "components": [{"type": "Text", "id": ")" + name + R"(Text"}]}]})";
+                 {"name": "Prompt", "components": [{"type": "Text", "id": ")" +
+         name + R"(Text"}]}]})";
 }
 std::string MinGems(int n) {
-  return R"({"name": "MinGems)" + std::to_string(n) + R"(", "components": [{"type": "MinGemsToPickUpTutorialStep", "fields": {"minGems": )" +
-         std::to_string(n) + "}}]}";
+  return R"({"name": "MinGems)" + std::to_string(n) +
+         R"(", "components": [{"type": "MinGemsToPickUpTutorialStep", "fields": {"minGems": )" + std::to_string(n) +
+         "}}]}";
 }
-const std::string kSwitchOn = R"({"name": "Show", "components": [{"type": "SwitchObjectTutorialStep", "fields": {"_enableTarget": true, "_target": {"object": "target"}}}]})";
+const std::string kSwitchOn =
+    R"({"name": "Show", "components": [{"type": "SwitchObjectTutorialStep", "fields": {"_enableTarget": true, "_target": {"object": "target"}}}]})";
 const std::string kWaitCombat = R"({"name": "WaitCombat", "components": [{"type": "WaitForCombatTutorialStep"}]})";
-const std::string kWaitInput = R"({"name": "WaitInput", "components": [{"type": "WaitForTurnStepTutorialStep", "fields": {"turnStep": "PlayerInput"}}]})";
+const std::string kWaitInput =
+    R"({"name": "WaitInput", "components": [{"type": "WaitForTurnStepTutorialStep", "fields": {"turnStep": "PlayerInput"}}]})";
 
 class Tutorials : public ::testing::Test {
  protected:
@@ -68,9 +73,7 @@ class Tutorials : public ::testing::Test {
     json.replace(json.find("STEPS"), 5, list);
     return Build(json)->GetComponent<LevelTutorial>();
   }
-  static void Tap(engine::GameObject& step) {
-    step.GetComponentInChildren<engine::Button>()->onClick.Raise();
-  }
+  static void Tap(engine::GameObject& step) { step.GetComponentInChildren<engine::Button>()->onClick.Raise(); }
   static engine::GameObject& Step(LevelTutorial& t, int i) { return *t.steps()[i]->gameObject(); }
   static void Enter(GameState s) { Game::GameStateManager::instance->ChangeState(s); }
   static int MinLink() { return Game::GemInputController::instance->minGemsToPickUp; }
@@ -184,8 +187,9 @@ TEST(TutorialJump, TheStartUpJumpsIntoGameplayOnlyAfterTheLevelLoadAndOnlyForATu
         "fields": {"_settingsButton": {"object": "settings"}}}], "children": [
         {"name": "Settings", "id": "settings", "components": [{"type": "Button"}]}]},
       {"name": "AdventurePanel", "active": false, "components": [{"type": "AdventurePanel"}]}]})");
-    place(std::string(R"({"name": "Levels", "components": [{"type": "LevelManager", "fields": {"_levelsListConfig": ")") +
-          c.levels + R"("}}]})");
+    place(
+        std::string(R"({"name": "Levels", "components": [{"type": "LevelManager", "fields": {"_levelsListConfig": ")") +
+        c.levels + R"("}}]})");
     ASSERT_TRUE(run.RunUntil([] { return !Game::LevelManager::instance->IsLoading(); }, 60));
     run.Step(30);
     EXPECT_EQ(Game::GameStateManager::instance->currentGameState(), c.expected) << run.LogText();

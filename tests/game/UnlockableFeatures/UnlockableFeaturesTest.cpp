@@ -12,10 +12,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/data/ObjectReader.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Listen.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -71,23 +71,32 @@ class UnlockableFeatures : public ::testing::Test {
     for (const Feature& f : features) {
       tabs += R"(, {"name": ")" + f.id + R"(Tab", "id": ")" + f.id + R"(Tab", "components": [{"type": "RectTransform",
           "fields": {"anchoredPosition": [300, 100]}}, {"type": "Image"}, {"type": "Button"},
-          {"type": "UnlockableFeatureButton", "fields": {"_chapterID": )" + std::to_string(f.chapter) +
-              R"(, "_featureID": ")" + f.id + R"(", "_lockedGroup": {"object": ")" + f.id + R"(Locked"},
-           "_unlockedGroup": {"object": ")" + f.id + R"(Unlocked"}}}], "children": [
-          {"name": ")" + f.id + R"(Locked", "id": ")" + f.id + R"(Locked", "children": [
+          {"type": "UnlockableFeatureButton", "fields": {"_chapterID": )" +
+              std::to_string(f.chapter) + R"(, "_featureID": ")" + f.id + R"(", "_lockedGroup": {"object": ")" + f.id +
+              R"(Locked"},
+           "_unlockedGroup": {"object": ")" +
+              f.id + R"(Unlocked"}}}], "children": [
+          {"name": ")" +
+              f.id + R"(Locked", "id": ")" + f.id + R"(Locked", "children": [
             {"name": "Hint", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
               {"type": "UnlockableFeatureInfoLabel"}], "children": [
               {"name": "HintText", "components": [{"type": "RectTransform"}, {"type": "Text"},
                 {"type": "TweenAnimation", "fields": {"kind": "Scale", "from": [0, 0, 1], "to": [1, 1, 1], "useFrom": true,
                  "duration": 0.2, "playOnEnable": false}}]}]}]},
-          {"name": ")" + f.id + R"(Unlocked", "id": ")" + f.id + R"(Unlocked"}]})";
-      overlays += R"(, {"name": ")" + f.id + R"(Unlock", "id": ")" + f.id + R"(Unlock", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
-          {"type": "FeatureUnlockedView", "fields": {"_targetButton": {"object": ")" + f.id + R"(Tab"},
-           "_highlightParent": {"object": ")" + f.id + R"(Highlight"}, "_unlockEffects": {"object": ")" + f.id +
+          {"name": ")" +
+              f.id + R"(Unlocked", "id": ")" + f.id + R"(Unlocked"}]})";
+      overlays += R"(, {"name": ")" + f.id + R"(Unlock", "id": ")" + f.id +
+                  R"(Unlock", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
+          {"type": "FeatureUnlockedView", "fields": {"_targetButton": {"object": ")" +
+                  f.id + R"(Tab"},
+           "_highlightParent": {"object": ")" +
+                  f.id + R"(Highlight"}, "_unlockEffects": {"object": ")" + f.id +
                   R"(Effects"}, "_unlockEffectDelay": 1, "_unlockOnHigherChapters": )" +
                   (f.higherChapters ? "true" : "false") + R"(, "_canvasGroup": {"object": ")" + f.id + R"(Unlock"}}}],
-          "children": [{"name": ")" + f.id + R"(Highlight", "id": ")" + f.id + R"(Highlight", "components": [{"type": "RectTransform"}]},
-                       {"name": ")" + f.id + R"(Effects", "id": ")" + f.id + R"(Effects", "components": [{"type": "RectTransform"}]}]})";
+          "children": [{"name": ")" +
+                  f.id + R"(Highlight", "id": ")" + f.id + R"(Highlight", "components": [{"type": "RectTransform"}]},
+                       {"name": ")" +
+                  f.id + R"(Effects", "id": ")" + f.id + R"(Effects", "components": [{"type": "RectTransform"}]}]})";
     }
     Build(R"({"name": "UI", "components": [{"type": "Canvas"}, {"type": "MenuManager"}], "children": [
       {"name": "MainPanel", "components": [{"type": "RectTransform"}, {"type": "MainPanel", "fields": {
@@ -106,8 +115,8 @@ class UnlockableFeatures : public ::testing::Test {
         {"name": "ArenaPanel", "active": false, "components": [{"type": "ArenaModePanel"}]})" +
           tabs + overlays + "]}]}");
     heard.clear();
-    listening = std::make_unique<engine::testing::Listen<std::string>>(
-        FeatureUnlockedView::FeatureUnlocked, [this](std::string id) { heard.push_back(id); });
+    listening = std::make_unique<engine::testing::Listen<std::string>>(FeatureUnlockedView::FeatureUnlocked,
+                                                                       [this](std::string id) { heard.push_back(id); });
     h().Step();
     ASSERT_TRUE(h().RunUntil([] { return !LevelManager::instance->IsLoading() && InMenu(); })) << h().LogText();
   }
@@ -130,9 +139,13 @@ class UnlockableFeatures : public ::testing::Test {
     throw std::runtime_error("no object " + name);
   }
   engine::Button& TabButton(const std::string& id) { return *Find(id + "Tab").GetComponent<engine::Button>(); }
-  bool Highlighted(const std::string& id) { return Find(id + "Unlock").GetComponent<engine::CanvasGroup>()->alpha == 1; }
+  bool Highlighted(const std::string& id) {
+    return Find(id + "Unlock").GetComponent<engine::CanvasGroup>()->alpha == 1;
+  }
   bool EffectOn(const std::string& id) { return Find(id + "Effects").activeSelf(); }
-  bool LockedLook(const std::string& id) { return Find(id + "Locked").activeSelf() && !Find(id + "Unlocked").activeSelf(); }
+  bool LockedLook(const std::string& id) {
+    return Find(id + "Locked").activeSelf() && !Find(id + "Unlocked").activeSelf();
+  }
   static int Key(const std::string& id) { return DataManager::GetInt(SaveKeys::UnlockableFeatureKey(id), 0); }
 
   std::unique_ptr<engine::testing::Harness> harness;
@@ -189,7 +202,8 @@ TEST_F(UnlockableFeatures, TheHighlightSelectsTheCampaignUnlocksAfterItsDelayAnd
   EXPECT_EQ(Find("arenaEffects").transform()->position(), at);
 
   std::vector<int> keyWhenHeard;
-  auto order = FeatureUnlockedView::FeatureUnlocked.Subscribe([&](std::string) { keyWhenHeard.push_back(Key("arena")); });
+  auto order =
+      FeatureUnlockedView::FeatureUnlocked.Subscribe([&](std::string) { keyWhenHeard.push_back(Key("arena")); });
   TabButton("arena").onClick.Raise();
   EXPECT_EQ(heard, std::vector<std::string>{"arena"});
   EXPECT_EQ(keyWhenHeard, std::vector<int>{1}) << "stored before it is announced";
@@ -219,7 +233,9 @@ TEST_F(UnlockableFeatures, LeavingTheMenuDuringTheDelayCancelsTheUnlockStepAndTh
   EXPECT_FALSE(TabButton("arena").interactable);
 
   // Back in the menu with another tab raised: the highlight selects the campaign tab.
-  const auto tabY = [&](const char* tab) { return Find(tab).GetComponent<engine::RectTransform>()->anchoredPosition().y; };
+  const auto tabY = [&](const char* tab) {
+    return Find(tab).GetComponent<engine::RectTransform>()->anchoredPosition().y;
+  };
   Find("Campaign").GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 0});
   Find("Evolution").GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, MainPanel::kSelectedTabY});
   Enter(GameState::MainMenu);

@@ -5,9 +5,9 @@
 #include "engine/platform/Device.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashPlatform.h"
+#include "engine/testing/Harness.h"
 #include "game/VandroSDK/AnalyticsInitial.h"
 #include "game/VandroSDK/CrashPlatformInitialise.h"
-#include "engine/testing/Harness.h"
 
 namespace {
 
@@ -75,11 +75,15 @@ TEST_F(StartUp, ASecondStartUpChangesNothing) {
 }
 
 TEST(StartUpTable, TheCrashPlatformTakesItsAppOnlyWhenEveryDependencyIsThere) {
-  for (DependencyStatus status : {DependencyStatus::Available, DependencyStatus::Missing, DependencyStatus::UpdateRequired}) {
+  for (DependencyStatus status :
+       {DependencyStatus::Available, DependencyStatus::Missing, DependencyStatus::UpdateRequired}) {
     SCOPED_TRACE(engine::ToString(status));
     engine::testing::Harness run;
-    run.ExpectLog(engine::LogLevel::Error, "CrashPlatformInitialise: could not resolve all of the crash platform's dependencies: Missing");
-    run.ExpectLog(engine::LogLevel::Error, "CrashPlatformInitialise: could not resolve all of the crash platform's dependencies: UpdateRequired");
+    run.ExpectLog(engine::LogLevel::Error,
+                  "CrashPlatformInitialise: could not resolve all of the crash platform's dependencies: Missing");
+    run.ExpectLog(
+        engine::LogLevel::Error,
+        "CrashPlatformInitialise: could not resolve all of the crash platform's dependencies: UpdateRequired");
     CrashPlatform::Get().SetDependencyStatus(status);
     auto* start = run.Create("StartUp")->AddComponent<CrashPlatformInitialise>();
     run.Step();

@@ -19,8 +19,8 @@ struct Canvas {
     SDL_FreeSurface(surface);
   }
   Uint32 At(int x, int y) const {
-    return static_cast<const Uint32*>(surface->pixels)[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch / 4) +
-                                                       static_cast<size_t>(x)];
+    return static_cast<const Uint32*>(
+        surface->pixels)[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch / 4) + static_cast<size_t>(x)];
   }
 };
 
@@ -43,7 +43,8 @@ struct Placed {
     if (r.x < 0 || r.y < 0 || r.x + r.w > atlas.width() || r.y + r.h > atlas.height())
       return ::testing::AssertionFailure() << "glyph " << i << " lies outside the atlas";
     for (size_t j = 0; j < i; ++j)
-      if (SDL_HasIntersection(&r, &placed[j].rect)) return ::testing::AssertionFailure() << "glyphs " << j << " and " << i << " overlap";
+      if (SDL_HasIntersection(&r, &placed[j].rect))
+        return ::testing::AssertionFailure() << "glyphs " << j << " and " << i << " overlap";
     for (int y = 0; y < r.h; ++y)
       for (int x = 0; x < r.w; ++x)
         if (atlas.CoverageAt(r.x + x, r.y + y) != static_cast<Uint8>((placed[i].seed + x + 3 * y) | 1))
@@ -73,8 +74,10 @@ TEST(GlyphAtlas, PacksGlyphsOfMixedSizesAndGrowsOnlyWhenFullKeepingEveryGlyphInP
     sizes.emplace_back(atlas.width(), atlas.height());
   }
   EXPECT_TRUE(HoldsEach(atlas, placed));
-  EXPECT_EQ(sizes.front(), std::make_pair(GlyphAtlas::kStartSize, GlyphAtlas::kStartSize)) << "the first glyph fits the smallest atlas";
-  EXPECT_GT(sizes.back().first * sizes.back().second, GlyphAtlas::kStartSize * GlyphAtlas::kStartSize) << "300 glyphs made it grow";
+  EXPECT_EQ(sizes.front(), std::make_pair(GlyphAtlas::kStartSize, GlyphAtlas::kStartSize))
+      << "the first glyph fits the smallest atlas";
+  EXPECT_GT(sizes.back().first * sizes.back().second, GlyphAtlas::kStartSize * GlyphAtlas::kStartSize)
+      << "300 glyphs made it grow";
   // It grows by doubling one side at a time, and only as far as what it holds needs: the glyphs
   // fill more than a third of it.
   long long area = 0;

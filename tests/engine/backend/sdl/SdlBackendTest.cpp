@@ -1,8 +1,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -155,12 +155,12 @@ TEST_F(SdlScreens, ShapesImagesLinesAndTextLandWhereTheCameraPutsThem) {
   EXPECT_EQ(shot->w, 540);
   EXPECT_EQ(shot->h, 960);
   // World (x, y) is pixel (270 + 60x, 480 - 60y) from the top-left corner.
-  EXPECT_TRUE(Near(At(shot, 10, 10), 26, 51, 77)) << Describe(At(shot, 10, 10));        // background
-  EXPECT_TRUE(Near(At(shot, 150, 240), 255, 0, 0)) << Describe(At(shot, 150, 240));     // box at (-2, 4)
-  EXPECT_TRUE(Near(At(shot, 390, 240), 13, 25, 166)) << Describe(At(shot, 390, 240));   // blended disc
+  EXPECT_TRUE(Near(At(shot, 10, 10), 26, 51, 77)) << Describe(At(shot, 10, 10));       // background
+  EXPECT_TRUE(Near(At(shot, 150, 240), 255, 0, 0)) << Describe(At(shot, 150, 240));    // box at (-2, 4)
+  EXPECT_TRUE(Near(At(shot, 390, 240), 13, 25, 166)) << Describe(At(shot, 390, 240));  // blended disc
   EXPECT_TRUE(Near(At(shot, 390 + 55, 240 - 55), 26, 51, 77)) << "outside the disc's rim";
-  EXPECT_TRUE(Near(At(shot, 270, 480), 255, 255, 255)) << Describe(At(shot, 270, 480)); // the line
-  EXPECT_TRUE(Near(At(shot, 270, 720), 40, 200, 90)) << Describe(At(shot, 270, 720));   // the PNG
+  EXPECT_TRUE(Near(At(shot, 270, 480), 255, 255, 255)) << Describe(At(shot, 270, 480));  // the line
+  EXPECT_TRUE(Near(At(shot, 270, 720), 40, 200, 90)) << Describe(At(shot, 270, 720));    // the PNG
   // The text: yellow pixels around (0, -1.5) and none far from it.
   int yellow = 0;
   for (int y = 540; y < 600; ++y)
@@ -198,8 +198,9 @@ TEST_F(SdlScreens, TheGameWindowUnderXvfbShowsTheDemoScenesShapesWhereTheyStand)
 #else
   const std::string png = OutputPath("window_demo.png");
   std::filesystem::remove(png);
-  const std::string command = fmt::format("'{}' -a '{}' --scene EngineDemo --frames 20 --screenshot '{}' --data-dir '{}'",
-                                          GQ_XVFB_RUN, GQ_GEMROAD, png, OutputPath("window-test-data"));
+  const std::string command =
+      fmt::format("'{}' -a '{}' --scene EngineDemo --frames 20 --screenshot '{}' --data-dir '{}'", GQ_XVFB_RUN,
+                  GQ_GEMROAD, png, OutputPath("window-test-data"));
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   SDL_Surface* window = IMG_Load(png.c_str());
   ASSERT_NE(window, nullptr) << IMG_GetError();
@@ -277,8 +278,10 @@ TEST_F(SdlScreens, TheMainMenuInAWindowShowsTheCoinBalanceAndTheEvolutionTab) {
   EXPECT_TRUE(Near(At(window, 40, 50), 0xF5, 0xC5, 0x42)) << "the coin " << Describe(At(window, 40, 50));
   EXPECT_TRUE(Near(At(window, 160, 50), 0x2E, 0x35, 0x50)) << "the balance's plate " << Describe(At(window, 160, 50));
   EXPECT_TRUE(Near(At(window, 165, 868), 0x3A, 0x42, 0x66)) << "the evolution tab " << Describe(At(window, 165, 868));
-  EXPECT_TRUE(Near(At(window, 250, 870), 0xE5, 0x48, 0x4D)) << "its notification dot " << Describe(At(window, 250, 870));
-  EXPECT_TRUE(Near(At(window, 75, 900), 0xF5, 0xC5, 0x42)) << "the selected campaign tab " << Describe(At(window, 75, 900));
+  EXPECT_TRUE(Near(At(window, 250, 870), 0xE5, 0x48, 0x4D))
+      << "its notification dot " << Describe(At(window, 250, 870));
+  EXPECT_TRUE(Near(At(window, 75, 900), 0xF5, 0xC5, 0x42))
+      << "the selected campaign tab " << Describe(At(window, 75, 900));
   SDL_FreeSurface(window);
 #endif
 }

@@ -12,14 +12,16 @@ using engine::HapticPreset;
 using engine::SdlHapticsBackend;
 
 TEST(SdlHaptics, EveryPresetRumblesAndImpactsGrowStronger) {
-  for (auto preset : {HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::HeavyImpact,
-                      HapticPreset::Selection, HapticPreset::Success, HapticPreset::Warning, HapticPreset::Failure,
-                      HapticPreset::Soft, HapticPreset::Rigid}) {
+  for (auto preset :
+       {HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::HeavyImpact, HapticPreset::Selection,
+        HapticPreset::Success, HapticPreset::Warning, HapticPreset::Failure, HapticPreset::Soft, HapticPreset::Rigid}) {
     auto r = SdlHapticsBackend::RumbleOf(preset);
     EXPECT_GT(r.durationMs, 0u);
     EXPECT_GT(r.low + r.high, 0);
   }
-  auto strength = [](HapticPreset p) { return SdlHapticsBackend::RumbleOf(p).low + SdlHapticsBackend::RumbleOf(p).high; };
+  auto strength = [](HapticPreset p) {
+    return SdlHapticsBackend::RumbleOf(p).low + SdlHapticsBackend::RumbleOf(p).high;
+  };
   EXPECT_LT(strength(HapticPreset::LightImpact), strength(HapticPreset::MediumImpact));
   EXPECT_LT(strength(HapticPreset::MediumImpact), strength(HapticPreset::HeavyImpact));
 }

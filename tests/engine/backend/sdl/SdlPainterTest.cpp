@@ -23,8 +23,8 @@ struct Canvas {
   std::vector<Uint32> Pixels() const {
     std::vector<Uint32> out(static_cast<size_t>(surface->w * surface->h));
     for (int y = 0; y < surface->h; ++y)
-      std::memcpy(&out[static_cast<size_t>(y * surface->w)], static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                  static_cast<size_t>(surface->w) * 4);
+      std::memcpy(&out[static_cast<size_t>(y * surface->w)],
+                  static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, static_cast<size_t>(surface->w) * 4);
     return out;
   }
 };
@@ -152,7 +152,8 @@ int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int to
 // colours, opaque or translucent, as when its triangles were filled (the rim may differ by a
 // pixel here and there where a triangle edge crosses a pixel's centre).
 TEST(SdlPainter, AShapeThatStaysPutIsDrawnFromItsMaskInItsPlaceAndColours) {
-  const DrawCommand panels[] = {Panel(Color(0.2f, 0.6f, 0.3f), {20, 20}), Panel(Color(0.9f, 0.1f, 0.1f, 0.5f), {60.25f, 30.5f})};
+  const DrawCommand panels[] = {Panel(Color(0.2f, 0.6f, 0.3f), {20, 20}),
+                                Panel(Color(0.9f, 0.1f, 0.1f, 0.5f), {60.25f, 30.5f})};
   for (const DrawCommand& panel : panels) {
     SCOPED_TRACE(panel.color.a < 1 ? "translucent" : "opaque");
     DrawList list;
