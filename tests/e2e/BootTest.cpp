@@ -20,6 +20,7 @@
 #include "game/Menu/Views/MainPanel.h"
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Utils/DataManager.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ TEST_P(BootOrder, BothAnnouncementsEndInMainMenuWithResultNone) {
   EXPECT_EQ(GameStateManager::instance->currentGameResult(), GameResult::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelLoadedBeforeOrAfterTheBoot, BootOrder, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LevelLoadedBeforeOrAfterTheBoot, BootOrder, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "LevelFirst" : "BootFirst"; });
 
 }  // namespace
 
@@ -151,4 +153,7 @@ TEST_P(BootLanguage, TheBootLoadsTheTranslationsAndAppliesTheSavedLanguage) {
 INSTANTIATE_TEST_SUITE_P(Saved, BootLanguage,
                          ::testing::Values(LanguageCase{nullptr, "English", "English"},
                                            LanguageCase{"Vietnamese", "Vietnamese", "Tiếng Việt"},
-                                           LanguageCase{"English", "English", "English"}));
+                                           LanguageCase{"English", "English", "English"}),
+                         [](const auto& test) {
+                           return std::string(test.param.saved ? test.param.saved : "Nothing") + "Saved";
+                         });

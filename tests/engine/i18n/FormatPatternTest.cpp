@@ -6,6 +6,7 @@
 
 #include "engine/i18n/FormatPattern.h"
 #include "engine/testing/Harness.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"open {0", {"3"}, "open {0", true}, PatternCase{"{a{0}", {"3"}, "{a3", true},
                       PatternCase{"close 0} {0}", {"3"}, "close 0} 3", true}, PatternCase{"{0}}", {"3"}, "3}", true},
                       PatternCase{"{99999999999}", {"3"}, "{99999999999}", true},
-                      PatternCase{"{-1}", {"3"}, "{-1}", true}));
+                      PatternCase{"{-1}", {"3"}, "{-1}", true}),
+    [](const auto& test) {
+      return "Pattern" + std::to_string(test.index) + "_" + testnames::Words(test.param.pattern);
+    });
 
 TEST(FormatPattern, WritesArgumentsOfEachKind) {
   std::string name = "Mira";

@@ -38,10 +38,10 @@ TEST_P(ArenaModeSwitches, FollowTheFlagWhileHiddenAndLeaveItWhenDestroyed) {
   EXPECT_EQ(ArenaModeManager::ArenaModeChanged.count(), listenersBefore) << c.type << " left a listener behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ArenaModeSwitches,
-                         ::testing::Values(SwitchCase{"EnableOnArenaMode", false},
-                                           SwitchCase{"EnableOnArenaMode", true},
-                                           SwitchCase{"EnableUIOnArenaMode", false},
-                                           SwitchCase{"EnableUIOnArenaMode", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArenaModeSwitches,
+    ::testing::Values(SwitchCase{"EnableOnArenaMode", false}, SwitchCase{"EnableOnArenaMode", true},
+                      SwitchCase{"EnableUIOnArenaMode", false}, SwitchCase{"EnableUIOnArenaMode", true}),
+    [](const auto& test) { return std::string(test.param.type) + (test.param.disable ? "Disabling" : "Enabling"); });
 
 }  // namespace

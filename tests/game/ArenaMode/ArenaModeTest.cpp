@@ -7,6 +7,7 @@
 #include "engine/haptics/Haptics.h"
 #include "game/ArenaMode/Config/ArenaConfig.h"
 #include "game/Enemies/Enemy.h"
+#include "tests/CaseName.h"
 #include "tests/game/ArenaMode/ArenaWorld.h"
 
 namespace {
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WaveCase{"TestArenaTies", 1, false, 2, 45, 12}, WaveCase{"TestArenaTies", 3, false, 8, 90, 24},
                       // growth 2 makes the first random wave's reward negative: nothing is paid or shown
                       WaveCase{"TestArenaSteep", 1, false, 0, 45, 12},
-                      WaveCase{"TestArenaSteep", 2, false, 10, 45, 12}));
+                      WaveCase{"TestArenaSteep", 2, false, 10, 45, 12}),
+    [](const auto& test) { return std::string(test.param.config) + "Wave" + std::to_string(test.param.wave); });
 
 TEST_F(ArenaModeTest, AFreshInstallStartsAtWaveZeroAndAStoredIndexIsTakenBackAndWrittenAgain) {
   MakeArena("TestArena", 0);
@@ -131,7 +133,8 @@ TEST_P(Losses, ADeadHeroLosesAlsoWithTheLastEnemyAndKeepsTheWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Losses,
-                         ::testing::Values(LossCase{"hero alone", false}, LossCase{"hero and last enemy", true}));
+                         ::testing::Values(LossCase{"hero alone", false}, LossCase{"hero and last enemy", true}),
+                         [](const auto& test) { return testnames::Words(test.param.what); });
 
 TEST_F(ArenaModeTest, WhileBothSidesStandTheCheckAdvancesToTheNextTurnAndOutsideTheArenaItIsSilent) {
   MakeArena("TestArena", 0);
@@ -223,7 +226,8 @@ TEST_P(DrawSizes, ARandomWaveHasBetweenMinAndMaxEnemiesBothIncludedFromTheWholeP
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DrawSizes,
-                         ::testing::Values(DrawCase{"TestArenaDraw33", {3}}, DrawCase{"TestArenaDraw24", {2, 3, 4}}));
+                         ::testing::Values(DrawCase{"TestArenaDraw33", {3}}, DrawCase{"TestArenaDraw24", {2, 3, 4}}),
+                         [](const auto& test) { return std::string(test.param.config); });
 
 struct ProblemCase {
   const char* config;
@@ -272,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"level: no scene is named", "waves[0].enemyPrefabs[0]: not an enemy template",
                      "baseRandomReward: -1 is below 0",
                      "arenaEnemies 'TestArenaPool': the weakest first random wave (1 enemies: health 45, damage 12) is "
-                     "weaker than the last scripted wave (health 90, damage 24)"}}));
+                     "weaker than the last scripted wave (health 90, damage 24)"}}),
+    [](const auto& test) { return std::string(test.param.config); });
 
 TEST_F(DrawTest, WellFormedArenasAreAcceptedWithoutAMessage) {
   for (const char* config : {"TestArena", "TestArenaShort", "TestArenaDraw33"}) {

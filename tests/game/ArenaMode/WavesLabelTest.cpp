@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "tests/CaseName.h"
 #include "tests/game/ArenaMode/ArenaWorld.h"
 
 namespace {
@@ -32,7 +33,8 @@ TEST_P(Counts, AnArenaFightShowsItsWaveNumberOverTheScriptedWaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Counts,
-                         ::testing::Values(CountCase{0, "1/10"}, CountCase{2, "3/10"}, CountCase{11, "12/10"}));
+                         ::testing::Values(CountCase{0, "1/10"}, CountCase{2, "3/10"}, CountCase{11, "12/10"}),
+                         [](const auto& test) { return "Wave" + std::to_string(test.param.wave); });
 
 TEST_F(WavesLabelTest, OutsideTheArenaTheTextStaysAndALabelEnabledLateShowsTheWaveAlreadyThere) {
   MakeArena("TestArena", 2);

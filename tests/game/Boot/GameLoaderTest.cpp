@@ -76,7 +76,8 @@ TEST_P(GameLoaderTest, TheBarStepsOncePerLoadedSceneAndGameLoadedComesOnceAtTheE
 
 INSTANTIATE_TEST_SUITE_P(ListedScenes, GameLoaderTest,
                          ::testing::Values(BootCase{{}, {0.0f, 1.0f}},
-                                           BootCase{{"ListedA", "ListedB"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}}));
+                                           BootCase{{"ListedA", "ListedB"}, {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f}}),
+                         [](const auto& test) { return std::to_string(test.param.listed.size()) + "Listed"; });
 
 TEST_F(GameLoaderTest, TheLoaderSceneIsUnloadedOnlyAfterTheHalfSecondFade) {
   double loadedAt = -1;

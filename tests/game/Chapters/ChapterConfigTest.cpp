@@ -8,6 +8,7 @@
 #include "game/Chapters/Config/DayEvents.h"
 #include "game/Chapters/Config/RewardsConfig.h"
 #include "game/Enemies/Config/EnemiesListConfig.h"
+#include "tests/CaseName.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{RewardType::EXP, 2.5f, "+2"}, ValueCase{RewardType::GOLD, 3.5f, "+4"},
                       ValueCase{RewardType::HP, 0.25f, "+25%"}, ValueCase{RewardType::ATK, -0.1f, "-10%"},
                       ValueCase{RewardType::DEF, 0, "+0%"}, ValueCase{RewardType::EXP, -0.0f, "+0"},
-                      ValueCase{RewardType::HP, -0.0f, "+0%"}, ValueCase{RewardType::MAXHP, 0.125f, "+12%"}));
+                      ValueCase{RewardType::HP, -0.0f, "+0%"}, ValueCase{RewardType::MAXHP, 0.125f, "+12%"}),
+    [](const auto& test) { return testnames::EnumName(test.param.type) + "_" + std::to_string(test.index); });
 
 TEST_F(ChapterConfigTest, TheIconOfATypeWithoutAnEntryIsTheFirstEntrysAndAnEmptyTableIsAnError) {
   h.ExpectLog(engine::LogLevel::Error, "RewardsConfig 'NoRewards': no rewards to take an icon from");

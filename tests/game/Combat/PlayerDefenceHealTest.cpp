@@ -14,6 +14,7 @@
 #include "game/Combat/Managers/PlayerHealManager.h"
 #include "game/Gems/Config/GemEffectConfig.h"
 #include "game/Perks/PerkEffectType.h"
+#include "tests/CaseName.h"
 #include "tests/game/Combat/AttackWorld.h"
 
 namespace {
@@ -94,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefenceTurn,
                              // 2 x 8 + round(0.25 x (2 x 5) = 2.5, ties to even) = 16 + 2.
                              DefenceCase{2, 8, 0.25f, 0, 0, 0, 18, 23}, DefenceCase{3, 8, 0, 0, 0, 0, 24, 29},
                              // A bonus of 0 or below changes no defence, and full defence still ends after the enemies.
-                             DefenceCase{3, 0, 0, 0, 0, 0, 0, 5}, DefenceCase{3, -2, 0, 0, 0, 0, -6, 5}));
+                             DefenceCase{3, 0, 0, 0, 0, 0, 0, 5}, DefenceCase{3, -2, 0, 0, 0, 0, -6, 5}),
+                         [](const auto& test) {
+                           return "Score" + testnames::Number(test.param.score) + "Flat" +
+                                  testnames::Number(test.param.flat) + "Bonus" + testnames::Number(test.param.bonus);
+                         });
 
 TEST_F(HeroTurn, ADefenceStatChangeDuringTheTurnKeepsTheBonusAndTheRemovalLeavesTheNewStat) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "game/Chapters/Config/DayEventConfig.h"
 #include "game/Enemies/Views/EnemyAnimator.h"
 #include "game/Health/Health.h"
+#include "tests/CaseName.h"
 #include "tests/game/Enemies/EnemyWorld.h"
 
 namespace {
@@ -27,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Heights, LaneLayer,
                                            std::pair{1.0f, std::string("CombatMiddleLane")},
                                            std::pair{1.0000005f, std::string("CombatMiddleLane")},
                                            std::pair{0.9999995f, std::string("CombatMiddleLane")},
-                                           std::pair{1.5f, std::string("CombatBackLane")}));
+                                           std::pair{1.5f, std::string("CombatBackLane")}),
+                         [](const auto& test) {
+                           return "Height" + std::to_string(test.index) + "_" + test.param.second;
+                         });
 
 class EnemiesManagerTest : public EnemyWorld::Fixture {
  protected:
@@ -226,12 +230,17 @@ TEST_P(LoopFactor, IsPermanentOverBaseDamageOnceTheLevelsLoopAndNeverBelowOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoopFactor,
-                         ::testing::Values(LoopCase{0, 15, 0, 1.0f},    // first pass
-                                           LoopCase{4, 15, 0, 2.5f},    // looped once: 25 / 10
-                                           LoopCase{7, 15, 0, 2.5f},    // looped twice: still 2.5
-                                           LoopCase{4, 0, 0, 1.0f},     // permanent = base
-                                           LoopCase{4, -30, 0, 1.0f},   // below 1
-                                           LoopCase{4, 15, 1, 1.0f}));  // base damage 0: no division
+                         ::testing::Values(LoopCase{0, 15, 0, 1.0f},   // first pass
+                                           LoopCase{4, 15, 0, 2.5f},   // looped once: 25 / 10
+                                           LoopCase{7, 15, 0, 2.5f},   // looped twice: still 2.5
+                                           LoopCase{4, 0, 0, 1.0f},    // permanent = base
+                                           LoopCase{4, -30, 0, 1.0f},  // below 1
+                                           LoopCase{4, 15, 1, 1.0f}),  // base damage 0: no division
+                         [](const auto& test) {
+                           const LoopCase& c = test.param;
+                           return "Level" + testnames::Number(c.absoluteLevel) + "Bonus" +
+                                  testnames::Number(c.permanentDamageBonus) + "Hero" + testnames::Number(c.hero);
+                         });
 
 TEST_F(EnemiesManagerTest, AfterALoopTheEncounterGrowsByTheHerosDamageFactor) {
   Game::DataManager::SetInt(Game::SaveKeys::statsDamagePermanent, 15);

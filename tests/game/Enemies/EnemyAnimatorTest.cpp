@@ -9,6 +9,7 @@
 #include "game/Enemies/MeleeEnemy.h"
 #include "game/Enemies/Views/EnemyAnimator.h"
 #include "game/Health/Health.h"
+#include "tests/CaseName.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Triggers,
                                            TriggerCase{"a drop", {30}, "GetHit"},
                                            TriggerCase{"a hit of 0 damage", {45}, "Idle"},
                                            TriggerCase{"a heal", {50}, "Idle"}, TriggerCase{"a drop to 0", {0}, "Dead"},
-                                           TriggerCase{"a heal while dead keeps it dead", {0, 10}, "Dead"}));
+                                           TriggerCase{"a heal while dead keeps it dead", {0, 10}, "Dead"}),
+                         [](const auto& test) { return testnames::Words(test.param.what); });
 
 TEST_F(EnemyAnimatorTest, OnlyTheEnemysOwnAttackPlaysItsAttack) {
   Game::Enemy& mine = Spawn("TestAnimatedGrunt");

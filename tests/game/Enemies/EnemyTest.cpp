@@ -6,6 +6,7 @@
 #include "game/Defence/Defence.h"
 #include "game/Enemies/Enemy.h"
 #include "game/Health/Health.h"
+#include "tests/CaseName.h"
 #include "tests/game/Enemies/EnemyWorld.h"
 
 namespace {
@@ -66,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{25, 0, 0, 0, {0.1f, 0, 0, 0}, 3, 1, 33, 0, 0, 0},        // 7.5 -> 8
                       ScaleCase{7, 7, 7, 10, {}, 0, 0.5f, 3, 3, 3, 10},                  // shrinks; gold kept
                       ScaleCase{45, 12, 3, 10, kExample, 2, 0, 0, 0, 0, 20},             // loop 0 from day 2
-                      ScaleCase{45, 12, -2, 10, {}, 0, 1, 45, 12, -2, 10}));             // defence floored at 0
+                      ScaleCase{45, 12, -2, 10, {}, 0, 1, 45, 12, -2, 10}),              // defence floored at 0
+    [](const auto& test) {
+      return "Case" + std::to_string(test.index) + "Health" + testnames::Number(test.param.maxHealth) + "Days" +
+             testnames::Number(test.param.days);
+    });
 
 using EnemyTest = EnemyWorld::Fixture;
 

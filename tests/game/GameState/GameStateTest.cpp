@@ -9,6 +9,7 @@
 #include "game/Boot/Managers/GameLoader.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/GameState/Views/EnableOnGameState.h"
+#include "tests/CaseName.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(States, EnableOnGameStateTable,
                          ::testing::Values(StateViewCase{GameState::MainMenu, true},
                                            StateViewCase{GameState::GameOver, true},
                                            StateViewCase{GameState::Gameplay, false},
-                                           StateViewCase{GameState::None, false}));
+                                           StateViewCase{GameState::None, false}),
+                         [](const auto& test) { return testnames::EnumName(test.param.state); });
 
 TEST_F(GameStateTest, EnableOnGameStateAppliesTheCurrentStateAtCreationAndListensWhileInactive) {
   manager->ChangeState(GameState::Gameplay);

@@ -197,6 +197,14 @@ TEST_P(ClosedGate, OutsideGameplayCombatOrTheInputStepThePointerIsIgnored) {
   EXPECT_TRUE(Haptics().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClosedGate, ::testing::Values(Gate::StoryMode, Gate::MainMenuState, Gate::ScoringStep));
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedGate, ::testing::Values(Gate::StoryMode, Gate::MainMenuState, Gate::ScoringStep),
+                         [](const auto& test) {
+                           switch (test.param) {
+                             case Gate::StoryMode: return "StoryMode";
+                             case Gate::MainMenuState: return "MainMenuState";
+                             case Gate::ScoringStep: return "ScoringStep";
+                           }
+                           return "Unknown";
+                         });
 
 }  // namespace

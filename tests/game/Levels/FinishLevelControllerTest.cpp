@@ -8,6 +8,7 @@
 #include "game/ArenaMode/Managers/ArenaModeManager.h"
 #include "game/Health/Health.h"
 #include "game/Levels/Managers/FinishLevelController.h"
+#include "tests/CaseName.h"
 #include "tests/game/Enemies/EnemyWorld.h"
 
 namespace {
@@ -92,7 +93,11 @@ TEST_P(LossRecord, AHeroAtZeroFailsTheLevelKeepsTheQueueAndRecordsTheLongestDay)
   EXPECT_EQ(engine::Haptics::Get().played().back(), engine::HapticPreset::Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LossRecord, ::testing::Values(LossCase{5, 3, 5}, LossCase{2, 4, 4}));
+INSTANTIATE_TEST_SUITE_P(Table, LossRecord, ::testing::Values(LossCase{5, 3, 5}, LossCase{2, 4, 4}),
+                         [](const auto& test) {
+                           return "Longest" + testnames::Number(test.param.storedLongest) + "LostOnDay" +
+                                  testnames::Number(test.param.day);
+                         });
 
 TEST_F(FinishLevelTest, InTheArenaTheLevelCheckIsLeftToTheArena) {
   Fight(2);

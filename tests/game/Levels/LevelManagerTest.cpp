@@ -15,6 +15,7 @@
 #include "game/ObjectPool/Managers/ObjectPoolManager.h"
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Utils/DataManager.h"
+#include "tests/CaseName.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -112,7 +113,8 @@ TEST_P(LevelIds, AbsoluteIdsMapToLoopedIdsAndLoopCountsOfTenLevelsLoopingFromThr
 INSTANTIATE_TEST_SUITE_P(Table, LevelIds,
                          ::testing::Values(IdCase{0, 0, 0}, IdCase{6, 6, 0}, IdCase{7, 7, 1}, IdCase{9, 9, 1},
                                            IdCase{10, 3, 1}, IdCase{13, 6, 1}, IdCase{14, 7, 2}, IdCase{17, 3, 2},
-                                           IdCase{21, 7, 3}, IdCase{-4, 0, 0}));
+                                           IdCase{21, 7, 3}, IdCase{-4, 0, 0}),
+                         [](const auto& test) { return "Absolute" + testnames::Number(test.param.absolute); });
 
 TEST_F(LevelManagerTest, TheStartLoadsTheSavedLevelUnloadingNothingThenEntersTheMainMenu) {
   Game::DataManager::SetInt(Game::SaveKeys::currentLevel, 13);

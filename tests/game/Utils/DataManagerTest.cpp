@@ -6,6 +6,7 @@
 #include "engine/testing/Harness.h"
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Utils/DataManager.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -35,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Table, DataManagerBools,
                                            BoolCase{"stored 0, default true", 0, true, false},
                                            BoolCase{"stored 1, default false", 1, false, true},
                                            BoolCase{"stored 2", 2, true, false},
-                                           BoolCase{"stored -1", -1, true, false}));
+                                           BoolCase{"stored -1", -1, true, false}),
+                         [](const auto& test) {
+                           const BoolCase& c = test.param;
+                           return (c.stored ? "Stored" + testnames::Number(*c.stored) : std::string("Missing")) +
+                                  "Default" + (c.defaultValue ? "True" : "False");
+                         });
 
 TEST(DataManager, SetBoolStoresOneOrZeroAsInt) {
   engine::testing::Harness h;
