@@ -1,5 +1,6 @@
 #include "engine/render/AnimationClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -27,6 +28,14 @@ auto SampleKeys(const std::vector<Key>& keys, float time) -> std::optional<declt
     }
   }
   return keys.back().value;
+}
+
+template <typename Key>
+bool TrackChangesAfter(const std::vector<Key>& keys, float time, bool loop) {
+  if (keys.empty()) return false;
+  const auto now = loop ? keys.front().value : *SampleKeys(keys, time);
+  return std::any_of(keys.begin(), keys.end(),
+                     [&](const Key& k) { return (loop || k.time > time) && !(k.value == now); });
 }
 
 }  // namespace
@@ -70,6 +79,11 @@ float AnimationClip::ClipTime(float seconds) const {
     return t < 0 ? t + length : t;
   }
   return seconds < 0 ? 0 : seconds > length ? length : seconds;
+}
+
+bool AnimationClip::ChangesAfter(float time) const {
+  return TrackChangesAfter(positionKeys, time, loop) || TrackChangesAfter(rotationKeys, time, loop) ||
+         TrackChangesAfter(scaleKeys, time, loop) || TrackChangesAfter(colorKeys, time, loop);
 }
 
 void AnimationClip::Apply(GameObject& target, float time) const {

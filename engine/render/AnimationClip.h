@@ -52,6 +52,10 @@ class AnimationClip : public Asset {
   float ClipTime(float seconds) const;
   // Writes the clip's values at clip time `time` onto `target`.
   void Apply(GameObject& target, float time) const;
+  // Whether some track's value at a later clip time differs from its value at clip time `time`:
+  // false for a pose that holds (every key after `time` equals the value there). A looping clip
+  // comes round to every time again, so it changes when any track has two different keys.
+  bool ChangesAfter(float time) const;
 
   static std::optional<Vector3> Sample(const std::vector<Vector3Key>& keys, float time);
   static std::optional<float> Sample(const std::vector<FloatKey>& keys, float time);

@@ -185,7 +185,7 @@ int Animator::PickTransition() const {
 bool Animator::Moving(const AnimatorController& c) const {
   const AnimatorState& s = c.states[static_cast<size_t>(state_)];
   if (speed * s.speed == 0) return false;
-  if (const AnimationClip* clip = s.clip.get(); clip && (clip->loop || stateTime_ < clip->length)) return true;
+  if (const AnimationClip* clip = s.clip.get(); clip && clip->ChangesAfter(clip->ClipTime(stateTime_))) return true;
   const std::string current = currentStateName();
   return std::any_of(c.transitions.begin(), c.transitions.end(), [&](const AnimatorTransition& t) {
     return t.hasExitTime && (IsAny(t.from) || t.from == current) && normalizedTime() < t.exitTime;

@@ -73,8 +73,10 @@ class Animator : public Behaviour {
   void Enter(int state);
   bool Holds(const AnimatorTransition& t) const;
   int PickTransition() const;
-  // Whether the current state still changes with time: its clip plays (loops, or has not reached
-  // its end) or an exit-time transition is still ahead. While it does, the runtime is kept awake.
+  // Whether the current state still changes with time: its clip's pose is still to change (it
+  // loops through different keys, or keys ahead differ from the pose now) or an exit-time
+  // transition is still ahead. While it does, the runtime is kept awake; a clip that has ended or
+  // holds one pose asks for no frames.
   bool Moving(const AnimatorController& c) const;
 
   std::vector<Value> values_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/AnimatorController.h"
@@ -118,3 +122,54 @@ TEST_F(Animators, MisuseIsLoggedAndChangesNothing) {
   h.Step(2);
   EXPECT_EQ(bare->currentStateName(), "Run");
 }
+
+namespace {
+
+// A one-state controller playing a clip of scale keys, for reading what its animator asks of the
+// main loop.
+struct ClipDemandCase {
+  const char* name;
+  bool loop;
+  float length;
+  std::vector<Vector3Key> scaleKeys;
+  float after;  // seconds played before the frame that is read
+  bool awake;
+};
+
+const Vector3 kRest = Vector3::one();
+const Vector3 kBreath{1.02f, 0.97f, 1};
+
+class AnAnimatorAtRest : public ::testing::TestWithParam<ClipDemandCase> {};
+
+}  // namespace
+
+TEST_P(AnAnimatorAtRest, AsksForFramesOnlyWhileItsPoseChanges) {
+  const ClipDemandCase& c = GetParam();
+  Harness h;
+  AnimationClip clip;
+  clip.loop = c.loop;
+  clip.length = c.length;
+  clip.scaleKeys = c.scaleKeys;
+  AnimatorController controller;
+  controller.states = {{"Idle", &clip, 1}};
+  Animator* animator = h.Create("Fighter")->AddComponent<Animator>();
+  animator->controller = &controller;
+  h.Step();
+  h.StepSeconds(c.after);
+  EXPECT_EQ(h.runtime().frameDemand().nextFrame, c.awake) << h.runtime().frameDemand().reason;
+  if (!c.awake) {
+    const Vector3 pose = animator->transform()->localScale();
+    h.StepSeconds(1);
+    EXPECT_EQ(animator->transform()->localScale(), pose) << "the pose it rests in holds";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, AnAnimatorAtRest,
+    ::testing::Values(
+        ClipDemandCase{"ALoopThroughDifferentKeys", true, 1.6f, {{0, kRest}, {0.8f, kBreath}, {1.6f, kRest}}, 5, true},
+        ClipDemandCase{"ALoopOfOnePose", true, 1.6f, {{0, kRest}, {1.6f, kRest}}, 0, false},
+        ClipDemandCase{"ASettleStillPlaying", false, 0.8f, {{0, kRest}, {0.4f, kBreath}, {0.8f, kRest}}, 0.3f, true},
+        ClipDemandCase{"ASettleThatEnded", false, 0.8f, {{0, kRest}, {0.4f, kBreath}, {0.8f, kRest}}, 1, false},
+        ClipDemandCase{"APoseThatHoldsBeforeTheClipsLength", false, 2, {{0, kBreath}, {0.5f, kRest}}, 0.7f, false}),
+    [](const ::testing::TestParamInfo<ClipDemandCase>& param) { return std::string(param.param.name); });
