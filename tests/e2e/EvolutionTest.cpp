@@ -2,6 +2,7 @@
 // coin button, the tree opened from the main menu, an upgrade bought, and the next fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/testing/Harness.h"
@@ -121,6 +122,57 @@ TEST(Evolution, TheOpenTreeShowsTheRankTheBarTheTracksWithTheirPricesAndAPurchas
   EXPECT_GT(sparksAround(sparks, "MaxHealthButton/Icon"), 10);
   EXPECT_EQ(sparksAround(shot, "MaxHealthButton/Icon"), 0);
   EXPECT_EQ(sparksAround(sparks, "DamageButton/Icon"), 0);
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+// Nine purchases fill the first rank: the tree rises to the second, whose tracks start again from
+// nothing (level 0, no bonus yet, their first prices), and both rank names above the bar stand
+// whole on the screen.
+TEST(Evolution, AFilledRankRisesToTheNextWithEmptyTracksAndBothRankNamesWholeOnTheScreen) {
+  engine::testing::Harness h;
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(e2e::OpenDebugOverlay(h));
+  for (int tap = 0; tap < 8; ++tap) ASSERT_TRUE(e2e::TapButton(h, "TestCoinsButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "DebugCloseButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "EvolutionTab"));
+  for (const char* track : {"MaxHealthButton", "DamageButton", "DefenceButton"}) {
+    for (int upgrade = 0; upgrade < 3; ++upgrade) ASSERT_TRUE(e2e::TapButton(h, track)) << track << " " << upgrade;
+  }
+  h.StepSeconds(1.5f);  // past the purchase effects
+  const e2e::Image shot = screen.Shoot("evolution_next_rank.png");
+  ASSERT_TRUE(shot) << IMG_GetError();
+
+  EXPECT_EQ(TextUnder("RankLabel"), "Veteran");
+  EXPECT_EQ(TextUnder("Bar/CurrentTitle"), "Veteran");
+  EXPECT_EQ(TextUnder("Bar/NextTitle"), "Champion");
+  EXPECT_EQ(TextUnder("Bar/CurrentTitleLevel"), "9");
+  EXPECT_EQ(TextUnder("Bar/NextTitleLevel"), "18");
+  const struct {
+    const char* track;
+    const char* price;
+  } tracks[] = {{"MaxHealthButton", "150"}, {"DamageButton", "180"}, {"DefenceButton", "180"}};
+  for (const auto& t : tracks) {
+    EXPECT_EQ(TextUnder((std::string(t.track) + "/Level").c_str()), "Level 0") << t.track;
+    EXPECT_EQ(TextUnder((std::string(t.track) + "/Value").c_str()), "+0") << t.track;
+    EXPECT_EQ(TextUnder((std::string(t.track) + "/Price").c_str()), t.price) << t.track;
+  }
+
+  // Each title's letters are on the screen, and none touches the screen's edge on its side: a name
+  // cut by the edge leaves letter pixels in the outermost columns.
+  auto letters = [](const e2e::Rgb& p) { return p.r > 150 && p.g > 150 && p.b > 150; };
+  const float width = static_cast<float>(shot->w);
+  const struct {
+    const char* title;
+    float edge;  // the x of the outermost columns on the title's side
+  } titles[] = {{"Bar/CurrentTitle", 0}, {"Bar/NextTitle", width - 4}};
+  for (const auto& t : titles) {
+    const engine::Rect r = UnderPanel(t.title)->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+    const float left = std::max(r.xMin(), 0.0f), right = std::min(r.xMax(), width);
+    EXPECT_GT(e2e::CountIn(shot.get(), {left, r.y, right - left, r.height}, letters), 20) << t.title;
+    EXPECT_EQ(e2e::CountIn(shot.get(), {t.edge, r.y, 4, r.height}, letters), 0) << t.title << " cut by the edge";
+  }
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
