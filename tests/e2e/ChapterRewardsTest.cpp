@@ -98,6 +98,14 @@ TEST(ChapterRewards, AWonChapterUnlocksTheCharactersTabAndItsChestsAreClaimedInO
     const e2e::Rgb playDimmed = pixel(highlight, "PlayButton", -200);
     EXPECT_LT(playDimmed.r + playDimmed.g + playDimmed.b, playBefore.r + playBefore.g + playBefore.b)
         << "the menu dimmed";
+    // The ground between the hero and the chest shows through the dim as it does before the run:
+    // nothing of the run (its day log) is left drawn over the menu.
+    const engine::Rect ground{40 * scale, 650 * scale, 720 * scale, 150 * scale};
+    auto earth = [](const e2e::Rgb& p) { return p.r > p.b; };
+    auto all = [](const e2e::Rgb&) { return true; };
+    EXPECT_GT(e2e::CountIn(locked.get(), ground, earth), e2e::CountIn(locked.get(), ground, all) * 3 / 4);
+    EXPECT_GT(e2e::CountIn(highlight.get(), ground, earth), e2e::CountIn(highlight.get(), ground, all) * 3 / 4)
+        << "the ground, dimmed";
 
     ASSERT_TRUE(e2e::TapButton(h, "CharactersTab"));
     EXPECT_TRUE(Game::MenuManager::GetPanel<Game::PlayableCharactersPanel>()->IsEnabled());
