@@ -16,6 +16,17 @@ void Content::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
 const std::filesystem::path& Content::root() { return Root(); }
 
 std::string Content::Label(const std::filesystem::path& file) {
+  // Files the databases list are spelled root / relative: that needs no look at the disk. Other
+  // spellings (absolute, "..", links) go through the file system.
+  const std::filesystem::path& root = Root();
+  auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (!root.empty() && (inRoot == root.end() || (std::next(inRoot) == root.end() && inRoot->empty()))) {
+    std::filesystem::path rest;
+    for (auto it = inFile; it != file.end(); ++it) rest /= *it;
+    if (!rest.empty() &&
+        std::none_of(rest.begin(), rest.end(), [](const auto& part) { return part == ".." || part == "."; }))
+      return rest.generic_string();
+  }
   std::error_code ec;
   std::filesystem::path relative = std::filesystem::relative(file, Root(), ec);
   if (ec || relative.empty() || *relative.begin() == "..") return file.generic_string();

@@ -104,20 +104,27 @@ TEST_P(BootOrder, BothAnnouncementsEndInMainMenuWithResultNone) {
     GameStateManager::instance->ChangeState(GameState::MainMenu);
     GameStateManager::instance->ChangeGameResult(GameResult::None);
   };
-  int loaded = 0;
+  int loaded = 0, loadedAtLevel = -1;
   engine::EventToken t = Game::GameLoader::GameLoaded.Join([&] { ++loaded; });
-  Start();
+  // The level manager lives in the boot's last scene, whose load ends the boot in the same frame:
+  // the stand-in announces as that scene loads, the earliest a level scene could have loaded.
+  engine::Subscription levelLoaded;
   if (levelFirst) {
-    // The level manager announces from its level's load, so it exists by then.
-    ASSERT_TRUE(h.RunUntil([] { return GameStateManager::instance && Game::LevelManager::instance; }, 600));
-    ASSERT_EQ(loaded, 0);
-    announceLevelLoaded();
-    GameStateManager::instance->ChangeGameResult(GameResult::Failure);  // anything before the boot ends
+    levelLoaded = engine::SceneManager::sceneLoaded().Subscribe([&](engine::Scene*, engine::LoadSceneMode) {
+      if (loadedAtLevel >= 0 || !Game::LevelManager::instance) return;
+      loadedAtLevel = loaded;
+      announceLevelLoaded();
+      GameStateManager::instance->ChangeGameResult(GameResult::Failure);  // anything before the boot ends
+    });
   }
+  Start();
   ASSERT_TRUE(h.RunUntil([&] { return Booted(); }, 600)) << h.LogText();
   if (!levelFirst) announceLevelLoaded();
   Game::GameLoader::GameLoaded.Leave(t);
 
+  if (levelFirst) {
+    EXPECT_EQ(loadedAtLevel, 0) << "announced before the boot ended";
+  }
   EXPECT_EQ(states, (std::vector<GameState>{GameState::MainMenu, GameState::MainMenu, GameState::MainMenu}));
   EXPECT_EQ(GameStateManager::instance->currentGameState(), GameState::MainMenu);
   EXPECT_EQ(GameStateManager::instance->currentGameResult(), GameResult::None);

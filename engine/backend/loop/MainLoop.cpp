@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioDeviceOpener.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/loop/WindowLoop.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
@@ -25,8 +26,6 @@ namespace engine {
 MainLoop::MainLoop(MainLoopOptions options) : options_(std::move(options)) {
   if (options_.frameRate <= 0) options_.frameRate = 60;
 }
-
-MainLoop::~MainLoop() { ShutDown(); }
 
 double MainLoop::SinceLaunch() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.launched).count();
@@ -106,8 +105,10 @@ void MainLoop::RunHeadlessFrames() {
 }
 
 void MainLoop::OpenDevices() {
-  if (auto audio = SdlAudioBackend::Open()) Audio::Get().SetBackend(std::move(audio));
+  // The rumble device first: SDL's subsystems are started one at a time.
   if (auto rumble = SdlHapticsBackend::Open()) Haptics::Get().SetBackend(std::move(rumble));
+  audioOpener_ = std::make_unique<AudioDeviceOpener>(
+      *runtime_, []() -> std::unique_ptr<AudioBackend> { return SdlAudioBackend::Open(); });
 }
 
 void MainLoop::RunWindowFrames() {
@@ -115,7 +116,7 @@ void MainLoop::RunWindowFrames() {
   while (Running()) {
     loop.Frame();
     AfterFrame();
-    if (frame_ == 1) OpenDevices();  // after the loading screen is up: opening them takes a while
+    if (frame_ == 1) OpenDevices();  // after the loading screen is up
     if (!Running()) break;
     loop.Wait(options_.frames > 0);
   }
@@ -132,8 +133,11 @@ int MainLoop::RunFrames() {
   return code;
 }
 
+MainLoop::~MainLoop() { ShutDown(); }
+
 void MainLoop::ShutDown() {
   unloaded_.Reset();
+  audioOpener_.reset();  // its thread posts to the runtime: wait for it while the runtime is there
   if (runtime_) {
     RenderSystem::Get().SetBackend(nullptr);
     runtime_.reset();  // the backend outlives the runtime: its services still hold it while they close

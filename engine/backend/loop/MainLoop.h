@@ -11,10 +11,11 @@
 // in the build.
 //
 // RunFrames, until quit (the window closes, Runtime::RequestQuit, or options.frames frames):
-// - window: the first frame draws the start scene; then the SDL2_mixer sound device (silence when
-//   there is none) and the rumble device open, so the player sees the loading screen without
-//   waiting for them. Frames cost what changes (WindowLoop.h, FramePacer.h). While the runtime needs frames
-//   (Runtime::frameDemand) they are paced to the display: vsync when the renderer has it, else
+// - window: the first frame draws the start scene; then the rumble device opens, and the SDL2_mixer
+//   sound device (silence when there is none) opens on a thread of its own (AudioDeviceOpener.h):
+//   the frames go on meanwhile, the game playing on the silent backend until the device is handed
+//   over in a later frame, its music carried over. Frames cost what changes (WindowLoop.h, FramePacer.h). While the
+//   runtime needs frames (Runtime::frameDemand) they are paced to the display: vsync when the renderer has it, else
 //   options.frameRate; when nothing does, the loop sleeps until input, a post from another
 //   thread, or the earliest timed wake-up, and the next frame steps by the real time slept. The
 //   backend presents only pictures that changed (SdlBackend.h). A run with a frame count never
@@ -23,9 +24,9 @@
 // After each frame the preference store retries the writes its database refused (at most once a
 // second). Then the screenshot (if asked) is written from the last frame.
 //
-// ShutDown (also run by the destructor, so an early return cleans up as well): the render
-// system lets go of the backend, the runtime and its services go (scenes first), the backend
-// closes, the preference store is released. Each step only undoes what StartUp got to.
+// ShutDown (also run by the destructor, so an early return cleans up as well): the sound device's
+// thread is waited for, the render system lets go of the backend, the runtime and its services go (scenes first), the
+// backend closes, the preference store is released. Each step only undoes what StartUp got to.
 //
 // Log lines (stderr) say when the first frame was drawn, when the start scene was ready and when
 // it was unloaded (a boot scene that hands over to the game), in seconds since options.launched.
@@ -43,6 +44,7 @@
 
 namespace engine {
 
+class AudioDeviceOpener;
 class Runtime;
 
 struct MainLoopOptions {
@@ -90,6 +92,7 @@ class MainLoop {
   std::unique_ptr<Backend> backend_;
   SdlBackend* window_ = nullptr;  // backend_ in window mode
   std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<AudioDeviceOpener> audioOpener_;  // while the sound device opens
   Subscription unloaded_;
   std::string scene_;
   long long frame_ = 0;

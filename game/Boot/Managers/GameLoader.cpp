@@ -29,7 +29,9 @@ void GameLoader::Describe(engine::Fields<GameLoader> f) {
 
 void GameLoader::Awake() {
   engine::Localization::Get().Load(engine::Content::root());
-  StartCoroutine(Boot(), "GameLoader.Boot");
+  MirovanExtensionMethods::SetActive(*loadingScreen, true);
+  progressBar->SetFillAmount(0);
+  LoadBootScene(0);
 }
 
 void GameLoader::SetProgress(int loaded) {
@@ -44,25 +46,22 @@ bool GameLoader::Loaded(const SceneConfig& scene) {
   return false;
 }
 
-engine::Routine GameLoader::Boot() {
-  MirovanExtensionMethods::SetActive(*loadingScreen, true);
-  progressBar->SetFillAmount(0);
-  int loaded = 0;
+void GameLoader::LoadBootScene(size_t index) {
+  const SceneConfig& scene = index == 0 ? coreScene : scenesToLoad[index - 1];
+  engine::Ref<GameLoader> self(this);
+  engine::SceneManager::LoadSceneAsync(scene.sceneName, engine::LoadSceneMode::Additive).OnCompleted([self, index] {
+    if (!self) return;
+    const SceneConfig& loaded = index == 0 ? self->coreScene : self->scenesToLoad[index - 1];
+    if (!self->Loaded(loaded)) return;
+    self->SetProgress(static_cast<int>(index) + 1);
+    if (index < self->scenesToLoad.size())
+      self->LoadBootScene(index + 1);
+    else
+      self->BootScenesLoaded();
+  });
+}
 
-  engine::AsyncOperation core =
-      engine::SceneManager::LoadSceneAsync(coreScene.sceneName, engine::LoadSceneMode::Additive);
-  co_await core;
-  if (!Loaded(coreScene)) co_return;
-  SetProgress(++loaded);
-
-  for (size_t i = 0; i < scenesToLoad.size(); ++i) {
-    engine::AsyncOperation next =
-        engine::SceneManager::LoadSceneAsync(scenesToLoad[i].sceneName, engine::LoadSceneMode::Additive);
-    co_await next;
-    if (!Loaded(scenesToLoad[i])) co_return;
-    SetProgress(++loaded);
-  }
-
+void GameLoader::BootScenesLoaded() {
   if (engine::Scene* active = engine::SceneManager::GetSceneByName(sceneToActivate.sceneName)) {
     engine::SceneManager::SetActiveScene(active);
   } else {

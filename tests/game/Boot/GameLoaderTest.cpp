@@ -48,12 +48,15 @@ TEST_P(GameLoaderTest, TheBarStepsOncePerLoadedSceneAndGameLoadedComesOnceAtTheE
   int loadedEvents = 0;
   float fillAtLoaded = -1, alphaAtLoaded = -1;
   std::string activeAtLoaded;
+  long long loadedFrame = -1;
   engine::testing::Listen<> l(GameLoader::GameLoaded, [&] {
     ++loadedEvents;
+    loadedFrame = engine::Time::frameCount();
     fillAtLoaded = bar->fillAmount();
     alphaAtLoaded = overlay->alpha;
     activeAtLoaded = engine::SceneManager::GetActiveScene()->name();
   });
+  const long long createdFrame = engine::Time::frameCount();
   MakeLoader(GetParam().listed);
   EXPECT_EQ(overlay->alpha, 1.0f);
   EXPECT_TRUE(overlay->blocksRaycasts);
@@ -70,6 +73,8 @@ TEST_P(GameLoaderTest, TheBarStepsOncePerLoadedSceneAndGameLoadedComesOnceAtTheE
   EXPECT_EQ(fillAtLoaded, 1.0f);
   EXPECT_EQ(alphaAtLoaded, 1.0f);  // raised before the fade
   EXPECT_EQ(activeAtLoaded, "Core");
+  // One frame per boot scene: each load is asked for as the one before completes.
+  EXPECT_EQ(loadedFrame - createdFrame, static_cast<long long>(GetParam().listed.size()) + 1);
   for (auto& name : GetParam().listed) EXPECT_NE(engine::SceneManager::GetSceneByName(name), nullptr) << name;
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/testing/Harness.h"
 
@@ -41,6 +42,21 @@ TEST(SdlAudioBackend, PlaysStopsAndNeverReusesVoiceHandles) {
 
   EXPECT_EQ(audio->Play(12345, 1, false), 0);
   EXPECT_EQ(h.errors("unknown clip handle 12345"), 1);
+  audio.reset();
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// The main loop opens the device on a thread of its own and plays on it from the main thread.
+TEST(SdlAudioBackend, OpenedOnAnotherThreadPlaysOnTheMainThread) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Harness h;
+  std::unique_ptr<SdlAudioBackend> audio;
+  std::thread([&audio] { audio = SdlAudioBackend::Open(); }).join();
+  ASSERT_NE(audio, nullptr) << h.LogText();
+  LoadedClip music = audio->Load(GQ_CONTENT_DIR "/sounds/music.wav", "Music");
+  ASSERT_NE(music.handle, 0) << music.error;
+  VoiceHandle voice = audio->Play(music.handle, 0.5f, true);
+  EXPECT_TRUE(audio->IsPlaying(voice));
   audio.reset();
   unsetenv("SDL_AUDIODRIVER");
 }
