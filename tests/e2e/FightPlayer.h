@@ -179,6 +179,17 @@ inline bool IsAttack(const Game::GemTypeConfig& type) {
   return type.name() != "GemHeal" && type.name() != "GemDefence";
 }
 
+// `link` dragged and released, and the turn played out until the next input step on a resting
+// board, a level-up's popup or the fight's end; false when none of them came.
+inline bool PlayLink(engine::testing::Harness& h, const Path& link) {
+  DragAlong(h, link);
+  Release(link);
+  h.Step();
+  return h.RunUntil(
+      [] { return FightOver() || Tappable("CardButton") || (At(Game::TurnStep::PlayerInput) && BoardFull()); },
+      60 * 60);
+}
+
 // One turn of the scripted player: it picks the first perk of a level-up that is offered;
 // otherwise at the input step on a resting board it links the longest attack group it finds (a
 // heal group when the hero is low; with `linked`, first a group of a gem kind not in it, which it
@@ -194,12 +205,7 @@ inline bool PlayTurn(engine::testing::Harness& h, std::set<std::string>* linked 
   if (link.empty()) link = FindLink(6);
   if (link.empty()) return false;
   if (linked) linked->insert(Board()(link[0])->content()->gemType->name());
-  DragAlong(h, link);
-  Release(link);
-  h.Step();
-  return h.RunUntil(
-      [] { return FightOver() || Tappable("CardButton") || (At(Game::TurnStep::PlayerInput) && BoardFull()); },
-      60 * 60);
+  return PlayLink(h, link);
 }
 
 // Plays turns until the fight is over; false when a turn did not come round or `maxTurns` ran out.

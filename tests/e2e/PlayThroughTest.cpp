@@ -171,7 +171,7 @@ class PlayThrough : public ::testing::Test {
 TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutionTheArenaAndTheSettings) {
   // A new player: the main menu.
   // A chance under which the chapter's two random days bring a fight and a passive event.
-  profile.Start(nullptr, 17);
+  profile.Start(nullptr, 54);
   ASSERT_TRUE(e2e::BootTheGame(h()));
   ASSERT_EQ(State(), GameState::MainMenu);
   {
@@ -179,19 +179,6 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
     EXPECT_EQ(ColourIn(shot, "PlayButton", {0.1f, 0.3f}), (e2e::Rgb{0x3D, 0xBE, 0x6B})) << "the play button";
     EXPECT_GT(e2e::ColourCount(shot.get(), 6), 8u);
   }
-
-  // The first chapter's boss outlasts a new hero: coins from the developer's overlay buy all but
-  // one of the evolution tree's first upgrades before the run (the last is bought later).
-  ASSERT_TRUE(e2e::OpenDebugOverlay(h()));
-  for (int tap = 0; tap < 8; ++tap) ASSERT_TRUE(e2e::TapButton(h(), "TestCoinsButton"));
-  ASSERT_TRUE(e2e::TapButton(h(), "DebugCloseButton"));
-  ASSERT_TRUE(e2e::TapButton(h(), "EvolutionTab"));
-  for (const char* track : {"MaxHealthButton", "MaxHealthButton", "DamageButton", "DamageButton", "DamageButton",
-                            "DefenceButton", "DefenceButton", "DefenceButton"}) {
-    ASSERT_TRUE(e2e::TapButton(h(), track));
-  }
-  EXPECT_EQ(Coins(), 800 - 665);
-  ASSERT_TRUE(e2e::TapButton(h(), "EvolutionCloseButton"));
 
   // Chapter 1, day by day, to the win panel.
   ASSERT_TRUE(e2e::StartRun(h()));
@@ -292,7 +279,7 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   const int coins = Coins();
   ASSERT_TRUE(e2e::TapButton(h(), "EvolutionTab"));
   ASSERT_TRUE(e2e::TapButton(h(), "MaxHealthButton"));
-  EXPECT_EQ(Coins(), coins - 100) << "the third max-health upgrade's price";
+  EXPECT_EQ(Coins(), coins - 50) << "the first max-health upgrade's price";
   h().StepSeconds(1.5f);  // past the purchase effects
   {
     const e2e::Image shot = Shoot("evolution");
@@ -300,7 +287,7 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
         << "the tree's backdrop";
     EXPECT_GT(e2e::ColourCount(shot.get(), 4), 20u);
   }
-  EXPECT_EQ(Game::PlayerStatsManager::instance->GetMaxHealth(), maxHealth + 15);
+  EXPECT_EQ(Game::PlayerStatsManager::instance->GetMaxHealth(), maxHealth + 10);
   ASSERT_TRUE(e2e::TapButton(h(), "EvolutionCloseButton"));
 
   // The arena: two waves from its tab.

@@ -1,0 +1,131 @@
+// The first chapter as the shipped content sets it, played from a fresh profile (the first hero, no
+// evolution upgrades, no coins) through the map's buttons and the board, in the harness's fast
+// frames: the scripted player of the play-through wins it with health to spare, the boss taking a
+// real share of it, while a player who only ever links the first pair it sees loses it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "game/Chapters/Config/DayEventConfig.h"
+#include "game/Chapters/Managers/ChapterManager.h"
+#include "game/Enemies/Enemy.h"
+#include "game/Enemies/Managers/EnemiesManager.h"
+#include "game/Levels/Managers/LevelManager.h"
+#include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/ShippedGame.h"
+
+namespace {
+
+using Game::GameResult;
+using Game::GameState;
+
+GameState State() { return Game::GameStateManager::instance->currentGameState(); }
+Game::ChapterManager& Chapter() { return *Game::ChapterManager::instance; }
+
+int EnemiesHealth() {
+  int sum = 0;
+  for (const auto& enemy : Game::EnemiesManager::instance->enemies) {
+    sum += std::max(0, enemy->GetComponent<Game::Health>()->currentHealth());
+  }
+  return sum;
+}
+
+// How one run of the first chapter went, fight by fight.
+struct ChapterRun {
+  bool walked = false;  // the run reached its end through the game's controls, with no error logged
+  GameResult result = GameResult::None;
+  bool bossMet = false;
+  int healthAtBoss = 0, healthAfterBoss = 0, maxHealth = 0;
+  std::string trace;  // each fight: its day, turns, and the hero's and the enemies' health after it
+  std::string log;    // the harness's log when the run did not come to its end
+};
+
+std::ostream& operator<<(std::ostream& out, const ChapterRun& run) {
+  out << (run.result == GameResult::Success ? "won" : run.result == GameResult::Failure ? "lost" : "not ended");
+  if (run.bossMet) {
+    out << "; the boss met with " << run.healthAtBoss << "/" << run.maxHealth << " health, left with "
+        << run.healthAfterBoss;
+  }
+  return out << "; " << run.trace << run.log;
+}
+
+// A turn of a scripted player; false when it could not play one.
+using Turn = std::function<bool(engine::testing::Harness&)>;
+
+// A fresh profile's first run, its chance drawn from `seed`, every fight played by `turn` (a
+// level-up's first perk taken) until the level ends.
+ChapterRun PlayFirstChapter(unsigned long long seed, const Turn& turn) {
+  ChapterRun run;
+  engine::testing::Harness h(seed);
+  auto stop = [&](const std::string& why) {
+    run.log = "\n" + why + "\n" + h.LogText();
+    return run;
+  };
+  if (!e2e::BootTheGame(h)) return stop("no boot");
+  h.SetFrameTime(engine::testing::Harness::kFastFrame);
+  if (!e2e::StartRun(h)) return stop("no run");
+  if (Game::LevelManager::instance->GetAbsoluteLevelID() != 0) return stop("not the first level");
+  const int lastDay = static_cast<int>(Chapter().CurrentChapter()->days.size()) - 1;
+  while (State() == GameState::Gameplay) {
+    if (auto fight = e2e::ToNextFight(h); !fight) return stop(fight.message());
+    const int day = Chapter().dayNumber();
+    const auto* event = dynamic_cast<const Game::CombatEvent*>(Chapter().dayEvent());
+    const bool boss = day == lastDay;
+    if (boss) {
+      run.bossMet = true;
+      run.healthAtBoss = e2e::HeroHealth().currentHealth();
+    }
+    int turns = 0;
+    while (turns < 80 && !e2e::FightOver()) {
+      if (e2e::Tappable("CardButton")) {
+        if (!e2e::TapButton(h, "CardButton")) return stop("the perk card did not take the tap");
+      } else if (turn(h)) {
+        ++turns;
+      } else {
+        return stop("day " + std::to_string(day) + ": turn " + std::to_string(turns) + " did not come round");
+      }
+    }
+    if (!e2e::FightOver()) return stop("day " + std::to_string(day) + ": the fight outlasted 80 turns");
+    run.maxHealth = e2e::HeroHealth().maxHealth();
+    const int health = e2e::HeroHealth().currentHealth();
+    if (boss) run.healthAfterBoss = health;
+    run.trace += "day " + std::to_string(day) + (event && event->eliteCombat ? " (elite)" : "") + ": " +
+                 std::to_string(turns) + " turns, hero " + std::to_string(health) + ", enemies " +
+                 std::to_string(EnemiesHealth()) + "; ";
+  }
+  if (!h.RunUntil([] { return State() == GameState::GameOver; }, 600)) return stop("the level did not end");
+  run.result = Game::GameStateManager::instance->currentGameResult();
+  run.walked = h.errors() == 0;
+  if (!run.walked) run.log = "\n" + h.LogText();
+  return run;
+}
+
+class FirstChapter : public ::testing::TestWithParam<unsigned long long> {};
+
+TEST_P(FirstChapter, ANewPlayerWhoLinksSensiblyWinsItAndTheBossCostsARealShareOfHealth) {
+  const ChapterRun run = PlayFirstChapter(GetParam(), [](engine::testing::Harness& h) { return e2e::PlayTurn(h); });
+  ASSERT_TRUE(run.walked) << run;
+  EXPECT_EQ(run.result, GameResult::Success) << run;
+  ASSERT_TRUE(run.bossMet) << run;
+  EXPECT_GE(run.healthAtBoss - run.healthAfterBoss, run.maxHealth / 8) << "the boss is a pushover: " << run;
+}
+
+// Chances under which the chapter's random days bring no fight, one or two (one of them elite),
+// a tier-two pack on the fourth day, and the play-through's.
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstChapter, ::testing::Values(1ull, 3ull, 8ull, 10ull, 12345ull, 17ull));
+
+TEST(FirstChapterPoorPlay, APlayerWhoOnlyLinksThePairsItFindsFirstLosesIt) {
+  for (unsigned long long seed : {1ull, 3ull, 17ull}) {
+    const ChapterRun run = PlayFirstChapter(seed, [](engine::testing::Harness& h) {
+      const e2e::Path pair = e2e::FindLink(2);
+      return !pair.empty() && e2e::PlayLink(h, pair);
+    });
+    ASSERT_TRUE(run.walked) << "seed " << seed << ": " << run;
+    EXPECT_EQ(run.result, GameResult::Failure) << "seed " << seed << ": " << run;
+  }
+}
+
+}  // namespace
