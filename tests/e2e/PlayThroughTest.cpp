@@ -111,6 +111,7 @@ class PlayThrough : public ::testing::Test {
         PickPerk();
       } else if (e2e::Tappable("OptionA")) {
         if (firstTime("choice")) {
+          h().StepSeconds(0.7f);  // the log has scrolled its options into view
           const e2e::Image shot = Shoot("choice");
           EXPECT_EQ(ColourIn(shot, "OptionA"), (e2e::Rgb{0x4A, 0x57, 0x84})) << "option A";
           EXPECT_EQ(ColourIn(shot, "OptionB"), (e2e::Rgb{0x4A, 0x57, 0x84})) << "option B";
@@ -145,6 +146,7 @@ class PlayThrough : public ::testing::Test {
             EXPECT_EQ(ColourIn(shot, "NextDayButton"), (e2e::Rgb{0x3F, 0x8F, 0x5A})) << "the next-day button";
           }
         } else if (firstTime("map")) {
+          h().StepSeconds(1);  // the camera has come from the menu's framing to the map's
           const e2e::Image shot = Shoot("map");
           EXPECT_EQ(ColourIn(shot, "NextDayButton"), (e2e::Rgb{0x3F, 0x8F, 0x5A})) << "the next-day button";
         }

@@ -1,0 +1,232 @@
+// How the main menu and the chapter map look to a player at 540 x 960, reached through the real
+// buttons and checked by their pixels: the menu hides the level's board behind its backdrop, a run
+// starts on the ground with the hero in view, and every entry of the day log fits its rows and
+// scrolls fully into view. Shots are kept in the build folder (run_screens_*.png).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/Board/Managers/BoardManager.h"
+#include "game/Chapters/Managers/ChapterManager.h"
+#include "game/Chapters/Views/EventEffectView.h"
+#include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/Screenshot.h"
+#include "tests/e2e/ShippedGame.h"
+#include "tests/e2e/Taps.h"
+
+namespace {
+
+const e2e::Rgb kBackdrop{0x1F, 0x25, 0x40};  // the menu's and the map's backdrop below the world
+
+engine::Rect RectOf(const engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->screenRect(); }
+engine::Rect RectOf(const std::string& name) {
+  const engine::GameObject* o = e2e::FindActive(name);
+  if (!o) ADD_FAILURE() << name << " is not shown";
+  return o ? RectOf(*o) : engine::Rect{};
+}
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
+         inner.yMin() >= outer.yMin() - 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
+}
+std::string TextOf(const std::string& name) {
+  engine::GameObject* o = e2e::FindActive(name);
+  return o ? o->GetComponent<engine::Text>()->text : "<" + name + " not shown>";
+}
+
+class RunScreens : public ::testing::Test {
+ protected:
+  // The chance under which the chapter's first random day is a passive event of three effects.
+  engine::testing::Harness h{17};
+  e2e::OffscreenScreen screen;
+
+  e2e::Image Shoot(const std::string& name) {
+    h.Step(2);
+    e2e::Image shot = screen.Shoot("run_screens_" + name + ".png");
+    EXPECT_TRUE(shot) << name << ": " << IMG_GetError();
+    return shot;
+  }
+
+  // The main camera has come to rest on the live virtual camera (a change of screen blends it).
+  bool CameraAtRest() {
+    const engine::Camera* camera = engine::Camera::main();
+    for (const char* name : {"MenuCamera", "GameplayCamera"}) {
+      const engine::VirtualCamera* v = e2e::Find<engine::VirtualCamera>(name);
+      if (!v || !v->IsLive()) continue;
+      const engine::Vector3 at = camera->transform()->position(), wanted = v->TargetPosition();
+      return std::abs(at.x - wanted.x) < 0.01f && std::abs(at.y - wanted.y) < 0.01f &&
+             std::abs(camera->orthographicSize - v->orthographicSize) < 0.01f;
+    }
+    return false;
+  }
+
+  // Every board cell on the screen, outside the menu's controls, shows the backdrop.
+  void ExpectBoardHidden(const e2e::Image& shot, const std::string& when) {
+    ASSERT_TRUE(shot);
+    const std::vector<engine::Rect> controls = {RectOf("PlayButton"), RectOf("TabBar")};
+    const Game::BoardGrid& board = e2e::Board();
+    int onScreen = 0;
+    for (int x = 0; x < board.width(); ++x)
+      for (int y = 0; y < board.height(); ++y) {
+        if (!board(x, y)) continue;
+        const engine::Vector2 at = e2e::ScreenOf(board(x, y)->transform()->position());
+        if (at.x < 0 || at.y < 0 || at.x >= shot->w || at.y >= shot->h) continue;
+        bool covered = false;
+        for (const engine::Rect& r : controls) covered |= r.Contains(at);
+        if (covered) continue;
+        ++onScreen;
+        EXPECT_EQ(e2e::PixelAt(shot.get(), at), kBackdrop) << when << ": the board's cell " << x << "," << y;
+      }
+    EXPECT_GT(onScreen, 0) << when << ": the board lies under the menu's screen";
+  }
+
+  // The hero and the ground stand in the world's strip above `panel`, on the screen.
+  void ExpectHeroOnTheGround(const e2e::Image& shot, const engine::Rect& panel, const std::string& when) {
+    ASSERT_TRUE(shot);
+    engine::GameObject* heroObject = e2e::FindActive("Hero");  // the level's hero, in the menu too
+    ASSERT_NE(heroObject, nullptr) << when;
+    const engine::Vector3 feet = heroObject->transform()->position();
+    const engine::Vector2 hero = e2e::ScreenOf(feet + engine::Vector3{0, 0.5f, 0});
+    const engine::Vector2 ground = e2e::ScreenOf(engine::Vector3{0, 1.6f, 0});  // the path under the hero
+    EXPECT_GT(ground.y, panel.yMax()) << when << ": the ground above the panel";
+    EXPECT_GT(hero.y, panel.yMax()) << when << ": the hero above the panel";
+    const e2e::Rgb soil = e2e::PixelAt(shot.get(), ground);
+    EXPECT_TRUE(soil.r > soil.b + 20) << when << ": the ground's soil, not the sky: " << soil.r << "," << soil.g << ","
+                                      << soil.b;
+    const e2e::Rgb body = e2e::PixelAt(shot.get(), hero);
+    EXPECT_TRUE(body.g > body.b) << when << ": the hero's green coat: " << body.r << "," << body.g << "," << body.b;
+  }
+
+  // Each shown effect row of the entry `entry`: its value's white text inside its own row, none
+  // over any icon or in the gaps between rows, and the row inside the log's view.
+  void ExpectRowsApart(const e2e::Image& shot, const engine::GameObject& entry, size_t rows, const std::string& what) {
+    ASSERT_TRUE(shot);
+    std::vector<Game::EventEffectView*> shown;
+    for (auto* row : entry.GetComponentsInChildren<Game::EventEffectView>()) shown.push_back(row);
+    ASSERT_EQ(shown.size(), rows) << what;
+    const engine::Rect view = RectOf("LogView");
+    for (size_t k = 0; k < shown.size(); ++k) {
+      const engine::Rect row = RectOf(*shown[k]->gameObject());
+      const engine::Rect icon = RectOf(*shown[k]->icon->gameObject());
+      const engine::Rect value = RectOf(*shown[k]->effectText->gameObject());
+      EXPECT_TRUE(Inside(row, view)) << what << ": row " << k << " inside the log";
+      EXPECT_GT(e2e::CountIn(shot.get(), value, e2e::White), 20) << what << ": row " << k << "'s value shown";
+      EXPECT_EQ(e2e::CountIn(shot.get(), icon, e2e::White), 0) << what << ": text over row " << k << "'s icon";
+      if (k + 1 < shown.size()) {
+        const engine::Rect next = RectOf(*shown[k + 1]->gameObject());
+        const engine::Rect gap{row.xMax(), row.yMin(), next.xMin() - row.xMax() + 2, row.height};
+        EXPECT_EQ(e2e::CountIn(shot.get(), gap, e2e::White), 0) << what << ": row " << k << "'s text runs on";
+      }
+    }
+  }
+
+  // Waits until the log has scrolled to its end.
+  void WaitForTheLogsEnd() {
+    auto* scroll = e2e::FindActive("LogView")->GetComponent<engine::ScrollRect>();
+    ASSERT_TRUE(h.RunUntil([&] { return scroll->verticalNormalizedPosition() <= 0.001f; }, 120));
+  }
+
+  engine::GameObject& LastEntry() {
+    engine::Transform* content = e2e::FindActive("LogContent")->transform();
+    return *content->GetChild(content->childCount() - 1)->gameObject();
+  }
+};
+
+TEST_F(RunScreens, TheMainMenuHidesTheLevelsBoardBehindItsBackdropAtBootAndBackFromARun) {
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(h.RunUntil([&] { return CameraAtRest(); }, 120));
+  const engine::Rect menuPanel{0, 0, 540, RectOf("MenuBackdrop").yMax()};
+  {
+    const e2e::Image shot = Shoot("main_menu");
+    ExpectBoardHidden(shot, "at boot");
+    ExpectHeroOnTheGround(shot, menuPanel, "at boot");
+  }
+
+  // Into a run and out again through the in-run settings.
+  ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "SettingsButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "LeaveButton"));
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        return Game::GameStateManager::instance->currentGameState() == Game::GameState::MainMenu &&
+               !Game::LevelManager::instance->IsLoading() && e2e::Tappable("PlayButton") && CameraAtRest();
+      },
+      600))
+      << h.LogText();
+  const e2e::Image shot = Shoot("main_menu_after_run");
+  EXPECT_EQ(e2e::FindActive("LogView"), nullptr) << "the day log stays with the map";
+  ExpectBoardHidden(shot, "back from a run");
+  ExpectHeroOnTheGround(shot, menuPanel, "back from a run");
+}
+
+TEST_F(RunScreens, ARunStartsOnTheGroundWithTheHeroInViewBeforeItsFirstDayWhichIsDayOne) {
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
+  // The camera moves from the menu's framing to the map's; the next-day button waits for no one.
+  EXPECT_TRUE(e2e::Tappable("NextDayButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return CameraAtRest(); }, 60)) << "the camera comes to rest within a second";
+  {
+    const e2e::Image shot = Shoot("run_start");
+    ExpectHeroOnTheGround(shot, RectOf("MapBackdrop"), "the run's start");
+    EXPECT_EQ(TextOf("DayLabel"), "Day 0") << "no day under way yet";
+    EXPECT_GT(e2e::CountIn(shot.get(), RectOf("DayLabel"), [](const e2e::Rgb& p) { return p.r > 200 && p.b < 120; }),
+              40)
+        << "the gold day label";
+  }
+
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));
+  h.StepSeconds(1);
+  EXPECT_EQ(Game::ChapterManager::instance->dayNumber(), 0);
+  EXPECT_EQ(TextOf("DayLabel"), "Day 1") << "the first day";
+  engine::Transform* content = e2e::FindActive("LogContent")->transform();
+  ASSERT_EQ(content->childCount(), 3) << "the opening line, the day's marker and its entry";
+  EXPECT_EQ(content->GetChild(1)->gameObject()->GetComponentInChildren<engine::Text>()->text, "Day 1");
+  ExpectHeroOnTheGround(Shoot("first_day"), RectOf("MapBackdrop"), "the first day");
+}
+
+TEST_F(RunScreens, ThePassiveEntryTheChoiceAndItsRewardFitTheirRowsAndScrollFullyIntoTheLog) {
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // the first day: a quiet road
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // a random day: the healing herbs
+  WaitForTheLogsEnd();
+  h.StepSeconds(1.1f);  // past the win flash
+  ExpectRowsApart(Shoot("passive_event"), LastEntry(), 3, "the passive entry");
+
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // the chapter's fixed choice
+  ASSERT_TRUE(h.RunUntil([] { return e2e::Tappable("OptionA") && e2e::Tappable("OptionB"); }, 120));
+  WaitForTheLogsEnd();
+  {
+    const e2e::Image shot = Shoot("choice");
+    ASSERT_TRUE(shot);
+    const engine::Rect view = RectOf("LogView");
+    EXPECT_GT(RectOf("LogContent").height, view.height) << "a log longer than its view";
+    for (const char* option : {"OptionA", "OptionB"}) {
+      const engine::Rect button = RectOf(option);
+      EXPECT_TRUE(Inside(button, view)) << option << " inside the log";
+      for (float at : {0.12f, 0.88f}) {
+        EXPECT_EQ(e2e::PixelAt(shot.get(), {button.x + button.width * 0.05f, button.y + button.height * at}),
+                  (e2e::Rgb{0x4A, 0x57, 0x84}))
+            << option << " at " << at << " of its height";
+      }
+    }
+  }
+
+  ASSERT_TRUE(e2e::TapButton(h, "OptionA"));
+  WaitForTheLogsEnd();
+  ASSERT_TRUE(e2e::Tappable("NextDayButton") || h.RunUntil([] { return e2e::Tappable("NextDayButton"); }, 90));
+  const e2e::Image shot = Shoot("choice_reward");
+  EXPECT_TRUE(Inside(RectOf(LastEntry()), RectOf("LogView"))) << "the reward entry inside the log";
+  ExpectRowsApart(shot, LastEntry(), 1, "the reward entry");
+}
+
+}  // namespace
