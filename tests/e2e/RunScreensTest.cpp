@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Find.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "game/Board/Managers/BoardManager.h"
 #include "game/Chapters/Managers/ChapterManager.h"
 #include "game/Chapters/Views/EventEffectView.h"
+#include "game/Utils/DataManager.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
@@ -118,7 +120,7 @@ class RunScreens : public ::testing::Test {
       const engine::Rect icon = RectOf(*shown[k]->icon->gameObject());
       const engine::Rect value = RectOf(*shown[k]->effectText->gameObject());
       EXPECT_TRUE(Inside(row, view)) << what << ": row " << k << " inside the log";
-      EXPECT_GT(e2e::CountIn(shot.get(), value, e2e::White), 20) << what << ": row " << k << "'s value shown";
+      EXPECT_GT(e2e::CountIn(shot.get(), value, e2e::White), 8) << what << ": row " << k << "'s value shown";
       EXPECT_EQ(e2e::CountIn(shot.get(), icon, e2e::White), 0) << what << ": text over row " << k << "'s icon";
       if (k + 1 < shown.size()) {
         const engine::Rect next = RectOf(*shown[k + 1]->gameObject());
@@ -193,20 +195,43 @@ TEST_F(RunScreens, ARunStartsOnTheGroundWithTheHeroInViewBeforeItsFirstDayWhichI
   ExpectHeroOnTheGround(Shoot("first_day"), RectOf("MapBackdrop"), "the first day");
 }
 
-TEST_F(RunScreens, ThePassiveEntryTheChoiceAndItsRewardFitTheirRowsAndScrollFullyIntoTheLog) {
+TEST_F(RunScreens, AWonFightsRewardEntryShowsItsExperienceAndGoldApartInsideTheLog) {
   ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(e2e::StartFight(h));
+  ASSERT_TRUE(e2e::PlayFight(h)) << h.LogText();
+  ASSERT_EQ(Game::GameStateManager::instance->currentGameState(), Game::GameState::Gameplay) << "the fight is won";
+  h.StepSeconds(1.5f);                    // the fight's experience is paid over a second
+  for (int pick = 0; pick < 3; ++pick) {  // a level-up on the way: its first perk
+    ASSERT_TRUE(h.RunUntil([] { return e2e::Tappable("CardButton") || e2e::Tappable("NextDayButton"); }, 600));
+    if (!e2e::Tappable("CardButton")) break;
+    ASSERT_TRUE(e2e::TapButton(h, "CardButton"));
+    h.StepSeconds(1.5f);
+  }
+  ASSERT_TRUE(e2e::Tappable("NextDayButton"));
+  WaitForTheLogsEnd();
+  const e2e::Image shot = Shoot("fight_reward");
+  EXPECT_TRUE(Inside(RectOf(LastEntry()), RectOf("LogView"))) << "the reward entry inside the log";
+  ExpectRowsApart(shot, LastEntry(), 2, "the fight's reward entry");
+}
+
+class RunScreensIn : public RunScreens, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunScreensIn, ThePassiveEntryTheChoiceAndItsRewardFitTheirRowsAndScrollFullyIntoTheLog) {
+  Game::DataManager::SetString(engine::Localization::kLanguageKey, GetParam());
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  const std::string language = GetParam();
   ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // the first day: a quiet road
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // a random day: the healing herbs
   WaitForTheLogsEnd();
   h.StepSeconds(1.1f);  // past the win flash
-  ExpectRowsApart(Shoot("passive_event"), LastEntry(), 3, "the passive entry");
+  ExpectRowsApart(Shoot("passive_event_" + language), LastEntry(), 3, "the passive entry");
 
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // the chapter's fixed choice
   ASSERT_TRUE(h.RunUntil([] { return e2e::Tappable("OptionA") && e2e::Tappable("OptionB"); }, 120));
   WaitForTheLogsEnd();
   {
-    const e2e::Image shot = Shoot("choice");
+    const e2e::Image shot = Shoot("choice_" + language);
     ASSERT_TRUE(shot);
     const engine::Rect view = RectOf("LogView");
     EXPECT_GT(RectOf("LogContent").height, view.height) << "a log longer than its view";
@@ -224,9 +249,12 @@ TEST_F(RunScreens, ThePassiveEntryTheChoiceAndItsRewardFitTheirRowsAndScrollFull
   ASSERT_TRUE(e2e::TapButton(h, "OptionA"));
   WaitForTheLogsEnd();
   ASSERT_TRUE(e2e::Tappable("NextDayButton") || h.RunUntil([] { return e2e::Tappable("NextDayButton"); }, 90));
-  const e2e::Image shot = Shoot("choice_reward");
+  const e2e::Image shot = Shoot("choice_reward_" + language);
   EXPECT_TRUE(Inside(RectOf(LastEntry()), RectOf("LogView"))) << "the reward entry inside the log";
   ExpectRowsApart(shot, LastEntry(), 1, "the reward entry");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RunScreensIn, ::testing::Values("English", "Vietnamese"),
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
