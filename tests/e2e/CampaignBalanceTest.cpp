@@ -1,7 +1,9 @@
-// The first chapter as the shipped content sets it, played from a fresh profile (the first hero, no
-// evolution upgrades, no coins) through the map's buttons and the board, in the harness's fast
-// frames: the scripted player of the play-through wins it with health to spare, the boss taking a
-// real share of it, while a player who only ever links the first pair it sees loses it.
+// The campaign's difficulty as the shipped content sets it, a chapter played through the map's
+// buttons and the board in the harness's fast frames. From a fresh profile (the first hero, no
+// evolution upgrades, no coins) the scripted player of the play-through wins the first chapter
+// with health to spare, the boss taking a real share of it, while a player who only ever links the
+// first pair it sees loses it. The second chapter beats that fresh hero and falls to one with the
+// evolution tree's first rank bought.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include "game/Enemies/Enemy.h"
 #include "game/Enemies/Managers/EnemiesManager.h"
 #include "game/Levels/Managers/LevelManager.h"
+#include "game/Saves/Config/SaveKeys.h"
+#include "game/Utils/DataManager.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/ShippedGame.h"
 
@@ -33,7 +37,7 @@ int EnemiesHealth() {
   return sum;
 }
 
-// How one run of the first chapter went, fight by fight.
+// How one run of a chapter went, fight by fight.
 struct ChapterRun {
   bool walked = false;  // the run reached its end through the game's controls, with no error logged
   GameResult result = GameResult::None;
@@ -55,11 +59,14 @@ std::ostream& operator<<(std::ostream& out, const ChapterRun& run) {
 // A turn of a scripted player; false when it could not play one.
 using Turn = std::function<bool(engine::testing::Harness&)>;
 
-// A fresh profile's first run, its chance drawn from `seed`, every fight played by `turn` (a
-// level-up's first perk taken) until the level ends.
-ChapterRun PlayFirstChapter(unsigned long long seed, const Turn& turn) {
+// A run of absolute level `level` from a profile that `profile` writes (a fresh one when none),
+// its chance drawn from `seed`, every fight played by `turn` (a level-up's first perk taken)
+// until the level ends.
+ChapterRun PlayChapter(int level, unsigned long long seed, const Turn& turn,
+                       const std::function<void()>& profile = nullptr) {
   ChapterRun run;
   engine::testing::Harness h(seed);
+  if (profile) profile();
   auto stop = [&](const std::string& why) {
     run.log = "\n" + why + "\n" + h.LogText();
     return run;
@@ -67,7 +74,7 @@ ChapterRun PlayFirstChapter(unsigned long long seed, const Turn& turn) {
   if (!e2e::BootTheGame(h)) return stop("no boot");
   h.SetFrameTime(engine::testing::Harness::kFastFrame);
   if (!e2e::StartRun(h)) return stop("no run");
-  if (Game::LevelManager::instance->GetAbsoluteLevelID() != 0) return stop("not the first level");
+  if (Game::LevelManager::instance->GetAbsoluteLevelID() != level) return stop("not the level played");
   const int lastDay = static_cast<int>(Chapter().CurrentChapter()->days.size()) - 1;
   while (State() == GameState::Gameplay) {
     if (auto fight = e2e::ToNextFight(h); !fight) return stop(fight.message());
@@ -103,28 +110,52 @@ ChapterRun PlayFirstChapter(unsigned long long seed, const Turn& turn) {
   return run;
 }
 
+bool SensibleTurn(engine::testing::Harness& h) { return e2e::PlayTurn(h); }
+
 class FirstChapter : public ::testing::TestWithParam<unsigned long long> {};
 
 TEST_P(FirstChapter, ANewPlayerWhoLinksSensiblyWinsItAndTheBossCostsARealShareOfHealth) {
-  const ChapterRun run = PlayFirstChapter(GetParam(), [](engine::testing::Harness& h) { return e2e::PlayTurn(h); });
+  const ChapterRun run = PlayChapter(0, GetParam(), SensibleTurn);
   ASSERT_TRUE(run.walked) << run;
   EXPECT_EQ(run.result, GameResult::Success) << run;
   ASSERT_TRUE(run.bossMet) << run;
   EXPECT_GE(run.healthAtBoss - run.healthAfterBoss, run.maxHealth / 8) << "the boss is a pushover: " << run;
 }
 
-// Chances under which the chapter's random days bring no fight, one or two (one of them elite),
-// a tier-two pack on the fourth day, and the play-through's.
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstChapter, ::testing::Values(1ull, 3ull, 8ull, 10ull, 12345ull, 17ull));
+// Chances under which the chapter's random days bring no fight before the boss (1, 3), a
+// tier-two pack on the fourth day (8), an elite fight (10), two fights (12345), and the
+// play-through's (54).
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstChapter, ::testing::Values(1ull, 3ull, 8ull, 10ull, 12345ull, 54ull));
 
 TEST(FirstChapterPoorPlay, APlayerWhoOnlyLinksThePairsItFindsFirstLosesIt) {
   for (unsigned long long seed : {1ull, 3ull, 17ull}) {
-    const ChapterRun run = PlayFirstChapter(seed, [](engine::testing::Harness& h) {
+    const ChapterRun run = PlayChapter(0, seed, [](engine::testing::Harness& h) {
       const e2e::Path pair = e2e::FindLink(2);
       return !pair.empty() && e2e::PlayLink(h, pair);
     });
     ASSERT_TRUE(run.walked) << "seed " << seed << ": " << run;
     EXPECT_EQ(run.result, GameResult::Failure) << "seed " << seed << ": " << run;
+  }
+}
+
+// A player who has won the first chapter, with or without the evolution tree's first rank of
+// upgrades bought (every step of its three tracks: +35 health, +4 damage, +3 defence).
+void SecondChapterPlayer(bool firstRankBought) {
+  e2e::ReturningPlayer(1);
+  if (!firstRankBought) return;
+  Game::DataManager::SetInt(Game::SaveKeys::statsMaxHealthPermanent, 35);
+  Game::DataManager::SetInt(Game::SaveKeys::statsDamagePermanent, 4);
+  Game::DataManager::SetInt(Game::SaveKeys::statsDefencePermanent, 3);
+}
+
+TEST(SecondChapter, BeatsTheFirstHeroAsItStartsAndFallsToItWithTheFirstRankOfUpgrades) {
+  for (unsigned long long seed : {1ull, 3ull}) {
+    for (bool upgraded : {false, true}) {
+      const ChapterRun run = PlayChapter(1, seed, SensibleTurn, [upgraded] { SecondChapterPlayer(upgraded); });
+      const std::string which = "seed " + std::to_string(seed) + (upgraded ? ", upgraded: " : ", as it starts: ");
+      ASSERT_TRUE(run.walked) << which << run;
+      EXPECT_EQ(run.result, upgraded ? GameResult::Success : GameResult::Failure) << which << run;
+    }
   }
 }
 
