@@ -84,6 +84,7 @@ engine::Vector3 EnemiesManager::OffScreenPoint() const {
 void EnemiesManager::OnAwake() {
   ListenWhileEnabled(TurnQueue::TurnStepChanged, &EnemiesManager::OnTurnStepChanged);
   ListenWhileEnabled(GameModeManager::GameModeChanged, &EnemiesManager::OnGameModeChanged);
+  ListenWhileEnabled(LevelManager::LevelLoading, &EnemiesManager::OnLevelLoading);
   const ArenaConfig* arena = ArenaModeManager::instance ? ArenaModeManager::instance->CurrentArena() : nullptr;
   if (arena && arena->LargestWave() > static_cast<int>(_spawnPoints.size())) {
     engine::Log::Error("EnemiesManager on '{}': _spawnPoints: {} lanes for arena waves of up to {} enemies", name(),
@@ -109,6 +110,8 @@ void EnemiesManager::OnGameModeChanged(GameMode gameMode) {
   }
   StartCoroutine(WaveWalkInDelay(), "EnemiesManager.WaveWalkInDelay");
 }
+
+void EnemiesManager::OnLevelLoading(int) { RemovePreviousWave(); }
 
 void EnemiesManager::RemovePreviousWave() {
   for (const engine::Ref<Enemy>& enemy : enemies) {

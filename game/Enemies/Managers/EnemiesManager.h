@@ -33,6 +33,10 @@
 // object removed, the list emptied, "run_LastEventResolved" = true; outside the arena the mode
 // returns to Story and the AdventurePanel is shown; then the queue advances; then the vehicle
 // drives 10 units down over 2 s and waits at the off-screen point.
+//
+// A level swap (LevelManager::LevelLoading) ends whatever fight was left: the wave still held (one
+// lost, one left from the settings, or an arena wave, whose fight ends before the combat check)
+// is removed with its health bars, so none of it stands in the menu or the next level.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -97,6 +101,7 @@ class EnemiesManager : public Singleton<EnemiesManager> {
   engine::Routine WaveWalkInDelay();
   void OnGameModeChanged(GameMode gameMode);
   void OnTurnStepChanged(TurnStep step);
+  void OnLevelLoading(int level);
   void RemovePreviousWave();
   // Copies `prefab` at the off-screen point under this manager and puts it into lane i;
   // `onWalkIn` may attach to the walk-in tween. Null (logged, the copy removed) when the template

@@ -45,6 +45,10 @@ void MainPanel::Awake() {
 
 void MainPanel::Start() { OnCampaignButtonClicked(); }
 
+void MainPanel::OnEnable() {
+  if (_shownTab && !_shownTab->IsEnabled()) OnCampaignButtonClicked();
+}
+
 void MainPanel::OnCampaignButtonClicked() { SelectTab(nullptr, _campaignButton.get()); }
 void MainPanel::OnEvolutionButtonClicked() {
   SelectTab(MenuManager::GetPanel<EvolutionTreePanel>(), _evolutionButton.get());
@@ -63,6 +67,7 @@ void MainPanel::SelectTab(BasePanel* panel, engine::Button* button) {
     if (tab) tab->SetEnabled(false, false);
   }
   if (panel) panel->SetEnabled(true, false);
+  _shownTab = panel;
   auto move = [this](engine::Button& tabButton, bool selected) {
     auto* rect = tabButton.GetComponent<engine::RectTransform>();
     engine::Tween::KillAll(rect, false, "AnchorPosY");

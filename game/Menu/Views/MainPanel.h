@@ -10,6 +10,10 @@
 //   ArenaModePanel), shows the tab's own one, and moves every tab button's anchored y to 0 and
 //   the selected one's to 35 over 0.25 s, with the inactive or active sprite. A new selection
 //   replaces a button's running move, so each ends exactly at its 0 or 35.
+// - The selection survives while the menu is hidden. A tab panel that was hidden meanwhile by
+//   another panel shown exclusively (the arena tab, a top-level panel, when its fight starts)
+//   leaves nothing to show: when the menu shows again, the campaign tab is selected, so the tab
+//   bar never singles out a tab whose panel is gone.
 // - Play: GamePanel is shown exclusively, then the state becomes Gameplay. Settings: SettingsPanel
 //   is shown over the menu.
 #include <vector>
@@ -40,6 +44,7 @@ class MainPanel : public BasePanel {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
 
  private:
   void OnPlayButtonClicked();
@@ -56,6 +61,7 @@ class MainPanel : public BasePanel {
   std::vector<engine::Ref<engine::Button>> _bottomButtons;
   engine::Ref<engine::Sprite> _bottomActiveSprite;
   engine::Ref<engine::Sprite> _bottomInactiveSprite;
+  engine::Ref<BasePanel> _shownTab;  // the selected tab's panel; none for the campaign
 };
 
 }  // namespace Game

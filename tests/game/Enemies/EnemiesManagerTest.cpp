@@ -187,6 +187,24 @@ TEST_F(EnemiesManagerTest, EnteringAFightAgainWithoutAWinRemovesTheOldWave) {
   EXPECT_EQ(wave().gameObject()->GetComponentsInChildren<Game::Enemy>().size(), 1u);
 }
 
+// A wave still standing when the level swaps (a lost fight reloaded into the menu, a fight left
+// from the settings, an arena wave) goes with the level.
+TEST_F(EnemiesManagerTest, ALevelSwapRemovesTheWaveStillHeld) {
+  Make(1);
+  EnterGameplay();
+  fractions = {0.0f, 1.0f};
+  chapters().JumpToDay(0);
+  StartCombat();
+  ASSERT_EQ(wave().enemies.size(), 1u);
+  engine::Ref<Game::Enemy> held = wave().enemies[0].get();
+  Game::LevelManager::instance->RestartLevel(Game::GameState::MainMenu);
+  ASSERT_TRUE(h.RunUntil([] { return !Game::LevelManager::instance->IsLoading(); })) << h.LogText();
+  h.Step();
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(wave().enemies.empty());
+  EXPECT_TRUE(wave().gameObject()->GetComponentsInChildren<Game::Enemy>().empty());
+}
+
 TEST_F(EnemiesManagerTest, TheVehicleBringsTheEncounterInCarriesItAndDrivesOffAfterTheWin) {
   Make(1, "", true);
   EnterGameplay();
