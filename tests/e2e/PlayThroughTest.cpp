@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Chapters/Config/DayEventConfig.h"
@@ -47,7 +48,11 @@ template <typename Event>
 bool Today() {
   return Chapter().dayEvent() && dynamic_cast<Event*>(Chapter().dayEvent()) != nullptr;
 }
-bool InMenu() { return State() == GameState::MainMenu && !Game::LevelManager::instance->IsLoading(); }
+// The menu is in and the level's loading overlay has faded out.
+bool InMenu() {
+  return State() == GameState::MainMenu && !Game::LevelManager::instance->IsLoading() &&
+         e2e::Find<engine::CanvasGroup>("LevelLoadingScreen")->alpha == 0;
+}
 
 class PlayThrough : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
 #include "game/Chapters/Views/LocationsView.h"
+#include "game/GameMode/Managers/GameModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 
 ENGINE_REGISTER(Game::CameraOffsetController);
@@ -21,11 +22,15 @@ void CameraOffsetController::Awake() {
   ListenWhileEnabled(LocationsView::PlayerMovingToLocation, &CameraOffsetController::OnPlayerLocationEntered);
   ListenWhileEnabled(LocationsView::PlayerLocationExited, &CameraOffsetController::OnPlayerLocationExited);
   ListenWhileEnabled(GameStateManager::GameStateChanged, &CameraOffsetController::OnGameStateChanged);
+  ListenWhileEnabled(GameModeManager::GameModeChanged, &CameraOffsetController::OnGameModeChanged);
 }
 
 void CameraOffsetController::OnPlayerLocationEntered() { MoveTo(locationPosition); }
 void CameraOffsetController::OnPlayerLocationExited() { MoveTo(defaultPosition); }
 void CameraOffsetController::OnGameStateChanged(GameState, GameState) { MoveTo(defaultPosition); }
+void CameraOffsetController::OnGameModeChanged(GameMode mode) {
+  if (mode == GameMode::Combat) MoveTo(defaultPosition);
+}
 
 void CameraOffsetController::MoveTo(engine::Vector3 position) {
   engine::Tween::KillAll(transform());

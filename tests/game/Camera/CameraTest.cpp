@@ -9,6 +9,7 @@
 #include "game/Camera/Views/CameraOffsetController.h"
 #include "game/Camera/Views/CameraTargetFollower.h"
 #include "game/Chapters/Views/LocationsView.h"
+#include "game/GameMode/Managers/GameModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "tests/game/GameTest.h"
 #include "tests/game/WorldTest.h"
@@ -78,6 +79,21 @@ TEST_F(CameraTest, TheRigMovesTowardALocationAndAStateChangeTurnsItBack) {
   h.StepSeconds(1.1f);
   EXPECT_EQ(rig->transform()->position(), (Vector3{2, 1, 0}));
   Game::LocationsView::PlayerLocationExited.Raise();
+  h.StepSeconds(1.1f);
+  EXPECT_EQ(rig->transform()->position(), (Vector3{0, 0, 0}));
+}
+
+// A location left for the next day before the hero reached it raises no exit: the fight that
+// follows still frames the board from the default place, and going back to the story does not move.
+TEST_F(CameraTest, AFightTurnsTheRigBackFromALocationTheHeroNeverReached) {
+  auto* rig = BuildComponent<Game::CameraOffsetController>(R"({"name": "Rig", "components": [
+    {"type": "CameraOffsetController", "fields": {"defaultPosition": [0, 0, 0], "locationPosition": [2, 1, 0], "lerpTime": 1}}]})");
+  Game::LocationsView::PlayerMovingToLocation.Raise();
+  h.StepSeconds(1.1f);
+  Game::GameModeManager::GameModeChanged.Raise(Game::GameMode::Story);
+  h.StepSeconds(1.1f);
+  EXPECT_EQ(rig->transform()->position(), (Vector3{2, 1, 0}));
+  Game::GameModeManager::GameModeChanged.Raise(Game::GameMode::Combat);
   h.StepSeconds(1.1f);
   EXPECT_EQ(rig->transform()->position(), (Vector3{0, 0, 0}));
 }

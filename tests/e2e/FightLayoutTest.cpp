@@ -1,0 +1,117 @@
+// The fight on a portrait screen, as a player sees it: the board centred across the screen, the
+// hero and every enemy whole on screen above the board, the hero on the left facing the wave; in
+// a campaign fight that follows a day whose location the hero never reached, and in the arena.
+// The arena's wave counter stands apart from the hero's level label.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Enemies/Enemy.h"
+#include "game/Enemies/Managers/EnemiesManager.h"
+#include "game/Player/Managers/PlayerManager.h"
+#include "game/Player/Player.h"
+#include "tests/e2e/ArenaPlayer.h"
+#include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/SavedProfile.h"
+#include "tests/e2e/Screenshot.h"
+#include "tests/e2e/ShippedGame.h"
+#include "tests/e2e/Taps.h"
+
+namespace {
+
+// The screen rectangle covered by the shown sprites on and below `o`.
+engine::Rect ScreenBounds(const engine::GameObject& o) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const engine::SpriteRenderer* s : o.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+    if (!s->enabled() || !s->sprite) continue;
+    const engine::Rect local = s->localRect();
+    for (engine::Vector2 corner :
+         {engine::Vector2{local.xMin(), local.yMin()}, engine::Vector2{local.xMax(), local.yMax()}}) {
+      const engine::Vector2 p = e2e::ScreenOf(s->transform()->TransformPoint({corner.x, corner.y, 0}));
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+struct FightCase {
+  const char* name;
+  bool arena;
+};
+
+class FightLayout : public ::testing::TestWithParam<FightCase> {
+ protected:
+  // The chance under which chapter 1's first fight follows a choice whose location the hero is
+  // still walking to when the next day is tapped.
+  void SetUp() override {
+    profile.Start(GetParam().arena ? [] { e2e::ReturningPlayer(1); } : std::function<void()>{}, 17);
+  }
+
+  e2e::SavedProfile profile{"fight_layout"};
+};
+
+TEST_P(FightLayout, TheBoardIsCentredAndTheFightersStandWholeAboveIt) {
+  engine::testing::Harness& h = profile.h();
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
+  if (GetParam().arena) {
+    ASSERT_TRUE(e2e::BootToMainMenu(h));
+    ASSERT_TRUE(e2e::StartArenaWave(h));
+  } else {
+    ASSERT_TRUE(e2e::BootTheGame(h));
+    ASSERT_TRUE(e2e::StartFight(h));
+  }
+  h.StepSeconds(1.5f);  // the camera has come to rest on the fight
+  const e2e::Image shot = screen.Shoot(std::string("fight_layout_") + GetParam().name + ".png");
+  ASSERT_TRUE(shot) << IMG_GetError();
+  const float width = static_cast<float>(shot->w);
+
+  // Along the row through the board's middle, the board's frame leaves equal margins of the
+  // screen's background on both sides.
+  const engine::Vector2 middle = e2e::ScreenOf(e2e::Board()({3, 2})->transform()->position());
+  const e2e::Rgb background = e2e::PixelAt(shot.get(), {2, middle.y});
+  float left = 0, right = width - 1;
+  while (left < width && e2e::PixelAt(shot.get(), {left, middle.y}) == background) ++left;
+  while (right > 0 && e2e::PixelAt(shot.get(), {right, middle.y}) == background) --right;
+  ASSERT_LT(left, right) << "no board on the row";
+  EXPECT_NEAR(left, width - 1 - right, 3) << "margins left " << left << ", right " << width - 1 - right;
+  const float boardTop = e2e::ScreenOf(e2e::Board()({3, 5})->transform()->position()).y;
+
+  const engine::Rect hero = ScreenBounds(*Game::PlayerManager::instance->GetPlayer()->gameObject());
+  ASSERT_FALSE(Game::EnemiesManager::instance->enemies.empty());
+  for (const auto& enemy : Game::EnemiesManager::instance->enemies) {
+    const engine::Rect e = ScreenBounds(*enemy->gameObject());
+    EXPECT_GE(e.xMin(), 0) << enemy->name();
+    EXPECT_LE(e.xMax(), width) << enemy->name();
+    EXPECT_GT(e.yMin(), boardTop) << enemy->name() << " above the board";
+    EXPECT_GT(e.center().x, hero.xMax()) << enemy->name() << " faces the hero from the right";
+    EXPECT_FALSE(e2e::PixelAt(shot.get(), e.center()) == background) << enemy->name() << " is drawn";
+  }
+  EXPECT_GE(hero.xMin(), 0) << "the hero whole on screen";
+  EXPECT_GT(hero.yMin(), boardTop) << "the hero above the board";
+  EXPECT_FALSE(e2e::PixelAt(shot.get(), hero.center()) == background) << "the hero is drawn";
+
+  if (GetParam().arena) {
+    const auto rectOf = [](const char* name) {
+      return e2e::FindActive(name)->GetComponent<engine::RectTransform>()->screenRect();
+    };
+    const engine::Rect counter = rectOf("ArenaWaveCounter"), level = rectOf("ExperienceLevelLabel");
+    EXPECT_TRUE(counter.yMax() <= level.yMin() || counter.yMin() >= level.yMax() || counter.xMax() <= level.xMin() ||
+                counter.xMin() >= level.xMax())
+        << "the wave counter overlaps the level label";
+    EXPECT_GT(e2e::CountIn(shot.get(), counter, [](const e2e::Rgb& p) { return p.r > 200 && p.g > 150 && p.b < 120; }),
+              20)
+        << "the counter's gold digits";
+  }
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignAndArena, FightLayout,
+                         ::testing::Values(FightCase{"campaign", false}, FightCase{"arena", true}),
+                         [](const ::testing::TestParamInfo<FightCase>& c) { return std::string(c.param.name); });
+
+}  // namespace
