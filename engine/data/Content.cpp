@@ -33,10 +33,12 @@ std::string Content::Label(const std::filesystem::path& file) {
   return relative.generic_string();
 }
 
-std::vector<std::filesystem::path> Content::JsonFiles(std::string_view folder) {
+std::vector<std::filesystem::path> Content::JsonFiles(std::string_view folder) { return JsonFiles(Root(), folder); }
+
+std::vector<std::filesystem::path> Content::JsonFiles(const std::filesystem::path& root, std::string_view folder) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
-  std::filesystem::path dir = Root() / folder;
+  std::filesystem::path dir = root / folder;
   if (!std::filesystem::is_directory(dir, ec)) return files;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::end(it);
        it.increment(ec)) {

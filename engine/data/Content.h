@@ -23,6 +23,8 @@ class Content {
   // The *.json files under the root's `folder`, recursively, in path order (empty when the folder
   // does not exist).
   static std::vector<std::filesystem::path> JsonFiles(std::string_view folder);
+  // The same under another root (safe from any thread).
+  static std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& root, std::string_view folder);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonPrefetch.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 // being read, so that every problem can say where it is.
 class LocatingReader : public nlohmann::json_sax<Json> {
  public:
-  LocatingReader(Json& out, std::string_view text, const std::string& label)
+  // `label` null: quiet, nothing is logged; a warning then fails the parse as an error does.
+  LocatingReader(Json& out, std::string_view text, const std::string* label)
       : dom_(out, false), text_(text), label_(label) {}
 
   bool null() override { return Value() && dom_.null(); }
@@ -36,7 +38,11 @@ class LocatingReader : public nlohmann::json_sax<Json> {
     Frame& frame = frames_.back();
     frame.key = k;
     if (!frame.keys.insert(k).second) {
-      Log::Warning("{}: {}: duplicate key '{}' (the last one wins)", label_, Path(), k);
+      if (!label_) {
+        failed_ = true;
+        return false;
+      }
+      Log::Warning("{}: {}: duplicate key '{}' (the last one wins)", *label_, Path(), k);
     }
     return dom_.key(k);
   }
@@ -121,6 +127,7 @@ class LocatingReader : public nlohmann::json_sax<Json> {
   void Fail(std::size_t position, const std::string& reason) {
     if (failed_) return;
     failed_ = true;
+    if (!label_) return;
     std::size_t line = 1, column = 0;
     for (std::size_t i = 0; i < position && i < text_.size(); ++i) {
       if (text_[i] == '\n') {
@@ -130,8 +137,8 @@ class LocatingReader : public nlohmann::json_sax<Json> {
         ++column;
       }
     }
-    Log::Error("{}: {}: invalid JSON at line {}, column {}: {}", label_, Path(), line, std::max<std::size_t>(column, 1),
-               reason);
+    Log::Error("{}: {}: invalid JSON at line {}, column {}: {}", *label_, Path(), line,
+               std::max<std::size_t>(column, 1), reason);
   }
 
   std::string Path() const {
@@ -161,15 +168,13 @@ class LocatingReader : public nlohmann::json_sax<Json> {
 
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
   std::string_view text_;
-  const std::string& label_;
+  const std::string* label_;
   std::vector<Frame> frames_;
   bool failed_ = false;
   bool atNext_ = false;  // the failure is at the element or member after the last one read
 };
 
-}  // namespace
-
-bool ParseJson(std::string_view text, const std::string& label, Json& out) {
+bool Parse(std::string_view text, const std::string* label, Json& out) {
   Json result;
   LocatingReader reader(result, text, label);
   const bool ok = Json::sax_parse(text.begin(), text.end(), &reader) && !reader.failed();
@@ -177,7 +182,14 @@ bool ParseJson(std::string_view text, const std::string& label, Json& out) {
   return ok;
 }
 
+}  // namespace
+
+bool ParseJson(std::string_view text, const std::string& label, Json& out) { return Parse(text, &label, out); }
+
+bool ParseJsonQuietly(std::string_view text, Json& out) { return Parse(text, nullptr, out); }
+
 bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out) {
+  if (JsonPrefetch::Take(file, out)) return true;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Error("{}: cannot read the file", label);

@@ -19,6 +19,9 @@ namespace engine {
 inline constexpr std::size_t kMaxJsonDepth = 256;
 
 bool ParseJson(std::string_view text, const std::string& label, Json& out);
+// The same parse, logging nothing: false for any text ParseJson would warn or fail about.
+bool ParseJsonQuietly(std::string_view text, Json& out);
+// A file the prefetch holds parsed (JsonPrefetch.h) is taken from it without a look at the disk.
 bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out);
 
 }  // namespace engine

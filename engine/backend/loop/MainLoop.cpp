@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Content.h"
+#include "engine/data/JsonPrefetch.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -55,6 +56,9 @@ bool MainLoop::StartUp() {
   bo.height = options_.height;
   if (!backend_->Open(bo)) return false;
   Device::Get().SetScreenDpi(backend_->dpi());
+  // Parsed on another thread while the first frame is made, for the databases' first load in the
+  // first scene loads. Not before the window: the two would slow each other down.
+  JsonPrefetch::Start(options_.contentDir, {"assets", "templates"});
   RenderSystem::Get().SetBackend(backend_.get());
 
   scene_ = options_.scene.empty() ? Project::Current().firstScene() : options_.scene;
@@ -145,6 +149,7 @@ void MainLoop::ShutDown() {
   if (backend_) backend_->Close();
   backend_.reset();
   window_ = nullptr;
+  JsonPrefetch::Stop();
   if (storeSet_) PreferenceStore::SetCurrent(nullptr);
   storeSet_ = false;
 }
