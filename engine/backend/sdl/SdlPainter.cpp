@@ -68,6 +68,7 @@ void SdlPainter::Paint(const DrawList& list) {
 
 void SdlPainter::SetClip(const DrawList& list, const DrawCommand& c) {
   bool clip = c.clipped || c.space == DrawSpace::World;
+  clip_ = {0, 0, outWidth_, outHeight_};
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -77,6 +78,7 @@ void SdlPainter::SetClip(const DrawList& list, const DrawCommand& c) {
   SDL_Rect r = ToSdl(area);
   if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible; SDL treats an empty rect as "no clip"
   SDL_RenderSetClipRect(renderer_, &r);
+  if (!SDL_IntersectRect(&clip_, &r, &clip_)) clip_ = {0, 0, 0, 0};
 }
 
 void SdlPainter::FillTriangles(const Affine2D& m, Color color) {
@@ -84,26 +86,79 @@ void SdlPainter::FillTriangles(const Affine2D& m, Color color) {
   SDL_Color c = engine::ToSdl(color);
   vertices_.clear();
   for (Vector2 p : scratch_) vertices_.push_back(Vertex(m.Apply(p), c));
-  // An opaque colour blended over anything is that colour: drawn without blending, SDL's software
-  // renderer fills the triangles straight into the target instead of going through a scratch
-  // surface per triangle, with the same pixels.
+  // A shape of a few triangles is filled as runs of pixels (SdlSpans.h), cheaper then than
+  // copying its mask; one of many triangles that stays put is copied from its mask; else its
+  // triangles are filled. An opaque colour blended over anything is that colour: drawn without
+  // blending, runs are plain fills and SDL's software renderer fills triangles straight into the
+  // target instead of going through a scratch surface per triangle, with the same pixels.
+  const bool opaque = c.a == 255;
+  const bool few = vertices_.size() <= 3 * kSpanTriangles;
   SDL_Rect where;
-  if (vertices_.size() > 6) {
-    if (SDL_Texture* mask = masks_.Get(vertices_, where)) {
-      SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(mask, c.a);
+  if (!few) {
+    if (SDL_Texture* mask = masks_.Get(vertices_, c, where)) {
       SDL_RenderCopy(renderer_, mask, nullptr, &where);
       return;
     }
   }
-  const bool opaque = c.a == 255;
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  if (few) {
+    const std::vector<SDL_Rect>& runs = spans_.Cover(vertices_, clip_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (!runs.empty()) SDL_RenderFillRects(renderer_, runs.data(), static_cast<int>(runs.size()));
+  } else {
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  }
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::FillRuns(const std::vector<SDL_Rect>& runs, Color color) {
+  if (runs.empty()) return;
+  const SDL_Color c = engine::ToSdl(color);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(renderer_, runs.data(), static_cast<int>(runs.size()));
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+const std::vector<SDL_FPoint>& SdlPainter::Outline(const Shape& shape, Vector2 centre, Vector2 size, int segments,
+                                                   const Affine2D& m, std::vector<SDL_FPoint>& out) {
+  out.clear();
+  for (Vector2 p : ShapeOutline(shape, centre, size, segments)) {
+    const Vector2 q = m.Apply(p);
+    out.push_back({q.x, q.y});
+  }
+  return out;
+}
+
+bool SdlPainter::DrawConvex(const DrawCommand& c, const Affine2D& m, int segments) {
+  const ShapeKind kind = c.shape.kind;
+  if ((kind != ShapeKind::Box && kind != ShapeKind::RoundedBox && kind != ShapeKind::Circle) || c.rect.width <= 0 ||
+      c.rect.height <= 0) {
+    return false;
+  }
+  const Vector2 centre = c.rect.center(), size = c.rect.size();
+  Outline(c.shape, centre, size, segments, m, outer_);
+  if (c.color.a > 0) FillRuns(spans_.Convex(outer_, clip_), c.color);
+  const float w = c.shape.outlineWidth;
+  if (w <= 0 || c.shape.outline.a <= 0) return true;
+  const Color outline = c.shape.outline.WithAlpha(c.shape.outline.a * c.color.a);
+  const Vector2 inner{size.x - 2 * w, size.y - 2 * w};
+  if (inner.x <= 0 || inner.y <= 0) {  // all outline
+    FillRuns(spans_.Convex(outer_, clip_), outline);
+    return true;
+  }
+  Shape smaller = c.shape;
+  smaller.cornerRadius = std::max(0.0f, c.shape.cornerRadius - w);
+  Outline(smaller, centre, inner, segments, m, inner_);
+  FillRuns(spans_.Band(outer_, inner_, clip_), outline);
+  return true;
 }
 
 void SdlPainter::DrawShape(const DrawCommand& c, const Affine2D& m) {
   int segments = Segments(c.rect, m);
+  // Boxes, rounded boxes and circles are filled row by row (SdlSpans.h): one run a row for the
+  // shape, two for its rim, a plain fill where the colour is opaque.
+  if (DrawConvex(c, m, segments)) return;
   scratch_.clear();
   TessellateShapeFill(c.shape, c.rect, segments, scratch_);
   FillTriangles(m, c.color);

@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/backend/sdl/SdlShapeMasks.h"
+#include "engine/backend/sdl/SdlSpans.h"
 #include "engine/backend/sdl/SdlTextLayouts.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/Color.h"
@@ -30,8 +31,17 @@ class SdlPainter {
   void Paint(const DrawList& list);
 
  private:
+  // Triangle lists up to this many triangles are filled as runs of pixels.
+  static constexpr size_t kSpanTriangles = 24;
+
   void SetClip(const DrawList& list, const DrawCommand& c);
   void DrawShape(const DrawCommand& c, const Affine2D& m);
+  // Draws `c` row by row when it is a box, rounded box or circle; false when it is not.
+  bool DrawConvex(const DrawCommand& c, const Affine2D& m, int segments);
+  // The outline of `shape` fitted to `centre`/`size`, mapped by `m` into renderer pixels.
+  static const std::vector<SDL_FPoint>& Outline(const Shape& shape, Vector2 centre, Vector2 size, int segments,
+                                                const Affine2D& m, std::vector<SDL_FPoint>& out);
+  void FillRuns(const std::vector<SDL_Rect>& runs, Color color);
   void DrawLine(const DrawCommand& c, const Affine2D& m);
   void DrawQuad(const DrawCommand& c, const Affine2D& m);
   void DrawText(const DrawCommand& c, const Affine2D& m);
@@ -44,10 +54,14 @@ class SdlPainter {
   SdlFont font_;
   SdlTextLayouts texts_;
   SdlShapeMasks masks_;
+  SdlSpans spans_;
   std::vector<Vector2> scratch_;
   std::vector<SDL_Vertex> vertices_;
-  Affine2D toPixels_;  // screen pixels (y up) -> renderer pixels (y down)
+  std::vector<SDL_FPoint> outer_, inner_;
+  Affine2D toPixels_;
+  Affine2D unturned_;  // see TurnedCircle  // screen pixels (y up) -> renderer pixels (y down)
   int outWidth_ = 0, outHeight_ = 0;
+  SDL_Rect clip_{};  // renderer pixels the command being drawn may touch
 };
 
 }  // namespace engine

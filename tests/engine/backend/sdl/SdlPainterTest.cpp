@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "engine/backend/sdl/SdlSpans.h"
 #include "engine/backend/sdl/SdlTextLayouts.h"
+#include "engine/render/Tessellate.h"
 
 using namespace engine;
 
@@ -126,8 +129,7 @@ DrawCommand Panel(Color color, Vector2 at) {
   c.kind = DrawKind::Shape;
   c.space = DrawSpace::Screen;
   c.rect = {at.x, at.y, 90, 40};
-  c.shape.kind = ShapeKind::RoundedBox;
-  c.shape.cornerRadius = 12;
+  c.shape.kind = ShapeKind::Heart;
   c.shape.outlineWidth = 3;
   c.shape.outline = Color::white();
   c.color = color;
@@ -179,36 +181,180 @@ TEST(SdlPainter, AShapeThatStaysPutIsDrawnFromItsMaskInItsPlaceAndColours) {
   }
 }
 
-TEST(SdlShapeMasks, AMaskIsMadeForAShapeDrawnTwiceInARowNeverForOneThatMovesAndDroppedOnceUnused) {
+TEST(SdlShapeMasks, AMaskServesAShapeThatStaysPutOrOnlyMovesNeverOneWhoseFormChangesAndGoesOnceUnused) {
   Canvas canvas;
   SdlShapeMasks masks(canvas.renderer);
-  auto fan = [](float dx) {
+  const SDL_Color white{255, 255, 255, 255}, red{255, 0, 0, 255};
+  auto fan = [&](float dx, float dy = 0, float grow = 0) {
     std::vector<SDL_Vertex> v;
     for (int i = 0; i < 4; ++i) {
-      v.push_back({{10 + dx, 10}, {255, 255, 255, 255}, {0, 0}});
-      v.push_back({{30 + dx + 5.0f * static_cast<float>(i), 12}, {255, 255, 255, 255}, {0, 0}});
-      v.push_back({{32 + dx + 5.0f * static_cast<float>(i), 40}, {255, 255, 255, 255}, {0, 0}});
+      v.push_back({{10 + dx, 10 + dy}, white, {0, 0}});
+      v.push_back({{30 + dx + grow + 5.0f * static_cast<float>(i), 12 + dy}, white, {0, 0}});
+      v.push_back({{32 + dx + grow + 5.0f * static_cast<float>(i), 40 + dy}, white, {0, 0}});
     }
     return v;
   };
   SDL_Rect where;
-  EXPECT_EQ(masks.Get(fan(0), where), nullptr) << "the first frame fills the triangles";
+  EXPECT_EQ(masks.Get(fan(0), white, where), nullptr) << "the first frame fills the triangles";
   masks.EndFrame();
-  ASSERT_NE(masks.Get(fan(0), where), nullptr);
+  ASSERT_NE(masks.Get(fan(0), white, where), nullptr);
   EXPECT_EQ(where.x, 10);
   EXPECT_EQ(where.y, 10);
-  EXPECT_NE(masks.Get(fan(50), where), nullptr) << "the same shape 50 pixels on in the same frame uses a mask too";
-  EXPECT_EQ(where.x, 60);
+  EXPECT_EQ(masks.Get(fan(0), red, where), nullptr) << "another colour is another mask";
   masks.EndFrame();
 
-  for (int frame = 1; frame < 10; ++frame) {  // a shape moving by 0.3 pixels a frame
-    EXPECT_EQ(masks.Get(fan(200.15f + 0.3f * static_cast<float>(frame)), where), nullptr) << "frame " << frame;
+  // The same shape scrolling by 0.3 pixels a frame: the mask, at the nearest whole pixel.
+  for (int frame = 1; frame < 10; ++frame) {
+    const float dx = 200.15f + 0.3f * static_cast<float>(frame), dy = 0.25f;
+    SCOPED_TRACE(frame);
+    ASSERT_NE(masks.Get(fan(dx, dy), white, where), nullptr);
+    EXPECT_LE(std::fabs(static_cast<float>(where.x) - (10 + dx)), 0.5f);
+    EXPECT_LE(std::fabs(static_cast<float>(where.y) - (10 + dy)), 0.5f);
     masks.EndFrame();
   }
-  EXPECT_EQ(masks.masks(), 0u) << "the still shape's mask went once it was no longer drawn";
+  // One that grows every frame never gets one; the scrolling one's mask goes once it stops.
+  for (int frame = 1; frame < 10; ++frame) {
+    EXPECT_EQ(masks.Get(fan(0, 0, static_cast<float>(frame)), white, where), nullptr) << "frame " << frame;
+    masks.EndFrame();
+  }
+  EXPECT_EQ(masks.masks(), 0u) << "masks went once their shapes were no longer drawn";
 
   for (int frame = 0; frame < 3; ++frame) {  // far beyond any pixel coordinate: always triangles
-    EXPECT_EQ(masks.Get(fan(3e9f), where), nullptr);
+    EXPECT_EQ(masks.Get(fan(3e9f), white, where), nullptr);
     masks.EndFrame();
   }
+}
+
+namespace {
+
+// Pixels covered by SDL's own triangle fill and by the runs, drawn opaque into two canvases; a
+// pixel where they differ counts as off the rim unless SDL's coverage changes within a pixel of it.
+struct Coverage {
+  int covered = 0, differing = 0, offTheRim = 0;
+};
+
+Coverage CompareWithTriangles(const std::vector<SDL_Vertex>& triangles, const std::vector<SDL_Rect>& runs) {
+  Canvas byTriangles, byRuns;
+  SDL_SetRenderDrawBlendMode(byTriangles.renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(byTriangles.renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+  SDL_RenderFlush(byTriangles.renderer);
+  SDL_SetRenderDrawColor(byRuns.renderer, 255, 255, 255, 255);
+  SDL_RenderFillRects(byRuns.renderer, runs.data(), static_cast<int>(runs.size()));
+  SDL_RenderFlush(byRuns.renderer);
+  const std::vector<Uint32> a = byTriangles.Pixels(), b = byRuns.Pixels();
+  const int w = byTriangles.surface->w, h = byTriangles.surface->h;
+  auto in = [&](const std::vector<Uint32>& p, int x, int y) {
+    return (p[static_cast<size_t>(std::clamp(y, 0, h - 1) * w + std::clamp(x, 0, w - 1))] & 0xffffff) != 0;
+  };
+  Coverage c;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      c.covered += in(a, x, y);
+      if (in(a, x, y) == in(b, x, y)) continue;
+      ++c.differing;
+      bool rim = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) rim = rim || in(a, x + dx, y + dy) != in(a, x, y);
+      c.offTheRim += !rim;
+    }
+  return c;
+}
+
+std::vector<SDL_Vertex> Triangles(const std::vector<Vector2>& points) {
+  std::vector<SDL_Vertex> v;
+  for (Vector2 p : points) v.push_back({{p.x, p.y}, {255, 255, 255, 255}, {0, 0}});
+  return v;
+}
+
+std::vector<SDL_FPoint> Points(const std::vector<Vector2>& outline) {
+  std::vector<SDL_FPoint> out;
+  for (Vector2 p : outline) out.push_back({p.x, p.y});
+  return out;
+}
+
+}  // namespace
+
+// Runs cover what SDL's triangle fill covers, up to a pixel along the edges (SDL rounds its
+// vertices its own way), for a polygon's triangles, a convex outline and a rim.
+TEST(SdlSpans, RunsCoverThePixelsTheTrianglesCover) {
+  const SDL_Rect screen{0, 0, 200, 80};
+  const SDL_Rect clipped{40, 20, 60, 30};
+  Shape rounded;
+  rounded.kind = ShapeKind::RoundedBox;
+  rounded.cornerRadius = 9;
+  Shape inner = rounded;
+  inner.cornerRadius = 6;
+  Shape circle;
+  circle.kind = ShapeKind::Circle;
+  Shape mountains;
+  mountains.kind = ShapeKind::Polygon;
+  mountains.vertices = {{-0.5f, -0.5f}, {0.5f, -0.5f},  {0.5f, 0.05f},  {0.28f, 0.42f}, {0.16f, 0},
+                        {0.06f, 0.3f},  {-0.18f, 0.5f}, {-0.3f, 0.15f}, {-0.5f, 0.05f}};
+  struct Case {
+    const char* what;
+    SDL_Rect bounds;
+    std::vector<Vector2> triangles;  // SDL's fill of the same pixels
+    std::function<const std::vector<SDL_Rect>&(SdlSpans&, const SDL_Rect&)> runs;
+  };
+  const Rect panel{20.3f, 10.6f, 120.5f, 55.2f}, ring{60.5f, 8.25f, 60, 60};
+  std::vector<Vector2> panelFill, panelRim, circleFill, mountainFill;
+  TessellateShapeFill(rounded, panel, 24, panelFill);
+  Shape rimmed = rounded;
+  rimmed.outlineWidth = 3;
+  TessellateShapeOutline(rimmed, panel, 24, panelRim);
+  TessellateShapeFill(circle, ring, 48, circleFill);
+  TessellateShapeFill(mountains, {5.5f, 5.5f, 180, 60}, 24, mountainFill);
+  const std::vector<SDL_FPoint> panelOutline = Points(ShapeOutline(rounded, panel.center(), panel.size(), 24)),
+                                panelHole =
+                                    Points(ShapeOutline(inner, panel.center(), panel.size() - Vector2{6, 6}, 24)),
+                                circleOutline = Points(ShapeOutline(circle, ring.center(), ring.size(), 48));
+  const Case cases[] = {
+      {"a concave polygon's triangles", screen, mountainFill,
+       [&](SdlSpans& s, const SDL_Rect& b) -> const std::vector<SDL_Rect>& {
+         return s.Cover(Triangles(mountainFill), b);
+       }},
+      {"a rounded panel", screen, panelFill,
+       [&](SdlSpans& s, const SDL_Rect& b) -> const std::vector<SDL_Rect>& { return s.Convex(panelOutline, b); }},
+      {"a circle", screen, circleFill,
+       [&](SdlSpans& s, const SDL_Rect& b) -> const std::vector<SDL_Rect>& { return s.Convex(circleOutline, b); }},
+      {"a panel's rim", screen, panelRim,
+       [&](SdlSpans& s, const SDL_Rect& b) -> const std::vector<SDL_Rect>& {
+         return s.Band(panelOutline, panelHole, b);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SdlSpans spans;
+    const Coverage coverage = CompareWithTriangles(Triangles(c.triangles), c.runs(spans, c.bounds));
+    EXPECT_GT(coverage.covered, 300);
+    EXPECT_EQ(coverage.offTheRim, 0) << coverage.differing << " of " << coverage.covered << " differ";
+    for (const SDL_Rect& r : c.runs(spans, clipped)) {
+      EXPECT_GE(r.x, clipped.x);
+      EXPECT_GE(r.y, clipped.y);
+      EXPECT_LE(r.x + r.w, clipped.x + clipped.w);
+      EXPECT_LE(r.y + r.h, clipped.y + clipped.h);
+    }
+  }
+}
+
+// A translucent fill blends each pixel once, also where the triangles of a fan meet.
+TEST(SdlSpans, RunsCoverEachPixelOnce) {
+  Shape circle;
+  circle.kind = ShapeKind::Circle;
+  std::vector<Vector2> fan;
+  TessellateShapeFill(circle, {20.5f, 4.5f, 70, 70}, 48, fan);
+  SdlSpans spans;
+  const std::vector<SDL_Rect> runs = spans.Cover(Triangles(fan), {0, 0, 200, 80});
+  Canvas canvas;
+  SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_ADD);
+  SDL_SetRenderDrawColor(canvas.renderer, 10, 10, 10, 255);
+  SDL_RenderFillRects(canvas.renderer, runs.data(), static_cast<int>(runs.size()));
+  SDL_RenderFlush(canvas.renderer);
+  int covered = 0;
+  for (Uint32 p : canvas.Pixels()) {
+    if ((p & 0xff) == 0) continue;
+    ++covered;
+    ASSERT_EQ(p & 0xff, 10u) << "a pixel filled twice";
+  }
+  EXPECT_GT(covered, 3000);
 }
