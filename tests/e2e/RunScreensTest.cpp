@@ -1,7 +1,8 @@
 // How the main menu and the chapter map look to a player at 540 x 960, reached through the real
 // buttons and checked by their pixels: the menu hides the level's board behind its backdrop, a run
-// starts on the ground with the hero in view, and every entry of the day log fits its rows and
-// scrolls fully into view. Shots are kept in the build folder (run_screens_*.png).
+// starts on the ground with the hero in view, and every entry of the day log, in both languages,
+// fits its rows and badge and scrolls fully into view, its win flash over the log and clear of the
+// progress bar. Shots are kept in the build folder (run_screens_*.png).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -216,16 +217,36 @@ TEST_F(RunScreens, AWonFightsRewardEntryShowsItsExperienceAndGoldApartInsideTheL
 
 class RunScreensIn : public RunScreens, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(RunScreensIn, ThePassiveEntryTheChoiceAndItsRewardFitTheirRowsAndScrollFullyIntoTheLog) {
+TEST_P(RunScreensIn, ThePassiveEntryItsBadgeAndFlashTheChoiceAndItsRewardFitAndScrollFullyIntoTheLog) {
   Game::DataManager::SetString(engine::Localization::kLanguageKey, GetParam());
   ASSERT_TRUE(e2e::BootToMainMenu(h));
   const std::string language = GetParam();
   ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // the first day: a quiet road
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // a random day: the healing herbs
+  h.StepSeconds(0.5f);
+  {
+    const e2e::Image shot = Shoot("passive_flash_" + language);
+    ASSERT_TRUE(shot);
+    const engine::Rect flash = RectOf("FlashMinorWin"), view = RectOf("LogView");
+    EXPECT_TRUE(Inside(flash, view)) << "the win flash over the log";
+    EXPECT_EQ(engine::Rect::Intersect(flash, RectOf("ChapterProgressBar")).width, 0) << "clear of the bar";
+    EXPECT_GT(e2e::CountIn(shot.get(), flash, [](const e2e::Rgb& p) { return p.g > 200 && p.r < 180; }), 40)
+        << "its green text";
+  }
   WaitForTheLogsEnd();
   h.StepSeconds(1.1f);  // past the win flash
-  ExpectRowsApart(Shoot("passive_event_" + language), LastEntry(), 3, "the passive entry");
+  {
+    const e2e::Image shot = Shoot("passive_event_" + language);
+    ExpectRowsApart(shot, LastEntry(), 3, "the passive entry");
+    ASSERT_TRUE(shot);
+    const engine::Rect badge = RectOf("BadgeMinorWin");
+    const engine::Rect below{badge.x, badge.y - 40, badge.width, 40};
+    auto green = [](const e2e::Rgb& p) { return p.g > 180 && p.r < 190 && p.b < 190; };
+    EXPECT_TRUE(Inside(badge, RectOf(LastEntry()))) << "the entry's badge inside it";
+    EXPECT_GT(e2e::CountIn(shot.get(), badge, green), 20) << "the badge's text";
+    EXPECT_EQ(e2e::CountIn(shot.get(), below, green), 0) << "the badge's text on one line";
+  }
 
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // the chapter's fixed choice
   ASSERT_TRUE(h.RunUntil([] { return e2e::Tappable("OptionA") && e2e::Tappable("OptionB"); }, 120));
