@@ -5,13 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "engine/core/Quaternion.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Enemies/Config/EnemiesListConfig.h"
 #include "game/Enemies/Enemy.h"
 #include "game/Enemies/Managers/EnemiesManager.h"
+#include "game/Health/Health.h"
 #include "game/Player/Managers/PlayerManager.h"
 #include "game/Player/Player.h"
 #include "tests/e2e/ArenaPlayer.h"
@@ -113,5 +123,66 @@ TEST_P(FightLayout, TheBoardIsCentredAndTheFightersStandWholeAboveIt) {
 INSTANTIATE_TEST_SUITE_P(CampaignAndArena, FightLayout,
                          ::testing::Values(FightCase{"campaign", false}, FightCase{"arena", true}),
                          [](const ::testing::TestParamInfo<FightCase>& c) { return std::string(c.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The colours covering at least 8 pixels of `r` in `shot` that `backdrop` does not show there:
+// what the figures in front of the backdrop draw.
+size_t ColoursOver(const e2e::Image& shot, const e2e::Image& backdrop, const engine::Rect& r) {
+  std::set<std::tuple<int, int, int>> behind;
+  std::map<std::tuple<int, int, int>, int> seen;
+  for (float y = r.yMin(); y < r.yMax(); ++y)
+    for (float x = r.xMin(); x < r.xMax(); ++x) {
+      const e2e::Rgb b = e2e::PixelAt(backdrop.get(), {x, y}), p = e2e::PixelAt(shot.get(), {x, y});
+      behind.insert({b.r, b.g, b.b});
+      ++seen[{p.r, p.g, p.b}];
+    }
+  size_t n = 0;
+  for (const auto& [colour, count] : seen) n += count >= 8 && !behind.count(colour);
+  return n;
+}
+
+// Every enemy kind of the shipped chapters stands in the world (the menu's screens hidden), each
+// a figure of several coloured parts in the look of the hero; killed, the whole figure fades.
+TEST(EnemyFigures, EachKindIsAFigureOfSeveralPartsAndFadesWholeWhenKilled) {
+  engine::testing::Harness h;
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  e2e::OffscreenScreen screen;
+  ASSERT_TRUE(screen.opened());
+  e2e::Find<engine::Canvas>("UI")->gameObject()->SetActive(false);
+  h.Step(2);
+  const e2e::Image backdrop = screen.Shoot("enemy_figures_backdrop.png");
+  ASSERT_TRUE(backdrop) << IMG_GetError();
+  const auto* kinds = engine::Assets::Get<Game::EnemiesListConfig>("Chapter1Enemies");
+  ASSERT_NE(kinds, nullptr);
+  std::vector<Game::Enemy*> figures;
+  for (size_t i = 0; i < kinds->enemies.size(); ++i) {
+    const engine::Vector3 at = engine::Camera::main()->ScreenToWorldPoint(
+        {90.0f + 180.0f * static_cast<float>(i % 3), 760.0f - 200.0f * static_cast<float>(i / 3), 0});
+    engine::GameObject* enemy =
+        engine::Instantiate(*kinds->enemies[i].prefab, {at.x, at.y, 0}, engine::Quaternion::identity());
+    ASSERT_NE(enemy, nullptr) << kinds->enemies[i].name;
+    figures.push_back(enemy->GetComponent<Game::Enemy>());
+  }
+  h.Step(2);
+  const e2e::Image standing = screen.Shoot("enemy_figures.png");
+  ASSERT_TRUE(standing) << IMG_GetError();
+  std::vector<engine::Rect> bounds;
+  for (Game::Enemy* enemy : figures) {
+    bounds.push_back(ScreenBounds(*enemy->gameObject()));
+    EXPECT_GE(ColoursOver(standing, backdrop, bounds.back()), 5u) << enemy->name() << ": a figure of several parts";
+  }
+
+  for (Game::Enemy* enemy : figures) enemy->health().SetCurrentHealth(0);
+  h.StepSeconds(1.6f);  // past the dead fade's delay and time
+  const e2e::Image dead = screen.Shoot("enemy_figures_dead.png");
+  ASSERT_TRUE(dead) << IMG_GetError();
+  for (size_t i = 0; i < figures.size(); ++i) {
+    EXPECT_LE(ColoursOver(dead, backdrop, bounds[i]), 1u) << figures[i]->name() << ": every part faded";
+  }
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
 
 }  // namespace
