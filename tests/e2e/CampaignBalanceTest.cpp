@@ -125,7 +125,8 @@ TEST_P(FirstChapter, ANewPlayerWhoLinksSensiblyWinsItAndTheBossCostsARealShareOf
 // Chances under which the chapter's random days bring no fight before the boss (1, 3), a
 // tier-two pack on the fourth day (8), an elite fight (10), two fights (12345), and the
 // play-through's (54).
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstChapter, ::testing::Values(1ull, 3ull, 8ull, 10ull, 12345ull, 54ull));
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstChapter, ::testing::Values(1ull, 3ull, 8ull, 10ull, 12345ull, 54ull),
+                         [](const auto& test) { return "Seed" + std::to_string(test.param); });
 
 TEST(FirstChapterPoorPlay, APlayerWhoOnlyLinksThePairsItFindsFirstLosesIt) {
   for (unsigned long long seed : {1ull, 3ull, 17ull}) {
