@@ -1,9 +1,9 @@
 // The campaign's difficulty as the shipped content sets it, a chapter played through the map's
 // buttons and the board in the harness's fast frames. From a fresh profile (the first hero, no
 // evolution upgrades, no coins) the scripted player of the play-through wins the first chapter
-// with health to spare, the boss taking a real share of it, while a player who only ever links the
-// first pair it sees loses it. The second chapter beats that fresh hero and falls to one with the
-// evolution tree's first rank bought.
+// with health to spare, the boss taking a real share of it, and its coins pay for an evolution
+// upgrade, while a player who only ever links the first pair it sees loses it. The second chapter
+// beats that fresh hero and falls to one with the evolution tree's first rank bought.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +11,13 @@
 #include <ostream>
 #include <string>
 
+#include "engine/data/AssetDatabase.h"
 #include "game/Chapters/Config/DayEventConfig.h"
 #include "game/Chapters/Managers/ChapterManager.h"
+#include "game/Currency/Managers/CurrencyManager.h"
 #include "game/Enemies/Enemy.h"
 #include "game/Enemies/Managers/EnemiesManager.h"
+#include "game/EvolutionTree/Config/EvolutionTreeConfig.h"
 #include "game/Levels/Managers/LevelManager.h"
 #include "game/Saves/Config/SaveKeys.h"
 #include "game/Utils/DataManager.h"
@@ -43,12 +46,15 @@ struct ChapterRun {
   GameResult result = GameResult::None;
   bool bossMet = false;
   int healthAtBoss = 0, healthAfterBoss = 0, maxHealth = 0;
-  std::string trace;  // each fight: its day, turns, and the hero's and the enemies' health after it
-  std::string log;    // the harness's log when the run did not come to its end
+  int coins = 0;            // the run's coins at its end, which the result panel banks
+  int cheapestUpgrade = 0;  // the price of the evolution tree's cheapest first upgrade
+  std::string trace;        // each fight: its day, turns, and the hero's and the enemies' health after it
+  std::string log;          // the harness's log when the run did not come to its end
 };
 
 std::ostream& operator<<(std::ostream& out, const ChapterRun& run) {
   out << (run.result == GameResult::Success ? "won" : run.result == GameResult::Failure ? "lost" : "not ended");
+  out << " with " << run.coins << " coins";
   if (run.bossMet) {
     out << "; the boss met with " << run.healthAtBoss << "/" << run.maxHealth << " health, left with "
         << run.healthAfterBoss;
@@ -105,6 +111,11 @@ ChapterRun PlayChapter(int level, unsigned long long seed, const Turn& turn,
   }
   if (!h.RunUntil([] { return State() == GameState::GameOver; }, 600)) return stop("the level did not end");
   run.result = Game::GameStateManager::instance->currentGameResult();
+  run.coins = Game::CurrencyManager::instance->GetDefaultRunAmount();
+  const Game::EvolutionStep& rank =
+      engine::Assets::Get<Game::EvolutionTreeConfig>("EvolutionTreeConfig")->evolutionSteps.at(0);
+  run.cheapestUpgrade =
+      std::min({rank.maxHealthUpgrades.at(0).price, rank.damageUpgrades.at(0).price, rank.defenceUpgrades.at(0).price});
   run.walked = h.errors() == 0;
   if (!run.walked) run.log = "\n" + h.LogText();
   return run;
@@ -114,12 +125,13 @@ bool SensibleTurn(engine::testing::Harness& h) { return e2e::PlayTurn(h); }
 
 class FirstChapter : public ::testing::TestWithParam<unsigned long long> {};
 
-TEST_P(FirstChapter, ANewPlayerWhoLinksSensiblyWinsItAndTheBossCostsARealShareOfHealth) {
+TEST_P(FirstChapter, ANewPlayerWhoLinksSensiblyWinsItTheBossCostsARealShareOfHealthAndTheCoinsBuyAnUpgrade) {
   const ChapterRun run = PlayChapter(0, GetParam(), SensibleTurn);
   ASSERT_TRUE(run.walked) << run;
   EXPECT_EQ(run.result, GameResult::Success) << run;
   ASSERT_TRUE(run.bossMet) << run;
   EXPECT_GE(run.healthAtBoss - run.healthAfterBoss, run.maxHealth / 8) << "the boss is a pushover: " << run;
+  EXPECT_GE(run.coins, run.cheapestUpgrade) << "no evolution upgrade for the win: " << run;
 }
 
 // Chances under which the chapter's random days bring no fight before the boss (1, 3), a
