@@ -6,7 +6,9 @@
 // - MainMenu/<renderer>: the main menu with its scrolling world for 5 s, drawn by SDL's software
 //   renderer or the first hardware one (under Xvfb: OpenGL drawn by a software GL stack).
 // Each reports the CPU time of the whole process (every thread) as a share of one core over those
-// seconds and per frame, the frames run and presented per second, and why the loop stayed awake. The game is
+// seconds and per frame, the frames run and presented per second, and why the loop stayed awake;
+// a screen that comes to rest also reports the frames until the loop first slept (settle_frames)
+// and, from then on, its CPU share and the frames it presented (still_cpu_percent, still_presents). The game is
 // played to each screen first, with the end-to-end player's pointer events, at full speed.
 #include <benchmark/benchmark.h>
 
@@ -45,13 +47,27 @@ void Measure(benchmark::State& state, engine::testing::Harness& h, engine::SdlBa
   const double cpu = ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   double seconds = 0;
+  // From the first time the loop sleeps on: what the screen costs once it stands still.
+  long long settleFrames = -1, stillPresents = 0;
+  double stillCpu = 0, stillStart = 0;
   while (!done() && seconds < maxSeconds) {
     loop.Frame();
     ++frames;
     const engine::FrameDemand demand = h.runtime().frameDemand();
     if (demand.nextFrame) ++reasons[demand.reason];
+    if (!demand.nextFrame && settleFrames < 0) {
+      settleFrames = frames;
+      stillPresents = window.presentCount();
+      stillCpu = ProcessCpuSeconds();
+      stillStart = std::chrono::duration<double>(Clock::now() - start).count();
+    }
     loop.Wait();
     seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  if (settleFrames >= 0 && seconds > stillStart) {
+    state.counters["settle_frames"] = static_cast<double>(settleFrames);
+    state.counters["still_cpu_percent"] = 100.0 * (ProcessCpuSeconds() - stillCpu) / (seconds - stillStart);
+    state.counters["still_presents"] = static_cast<double>(window.presentCount() - stillPresents);
   }
   state.counters["seconds"] = seconds;
   const double cpuSeconds = ProcessCpuSeconds() - cpu;

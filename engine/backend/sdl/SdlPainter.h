@@ -1,9 +1,10 @@
 #pragma once
 // engine::SdlPainter — draws a sorted DrawList onto an SDL renderer (a window's or a software
-// surface's): vector shapes and lines as triangles (a shape that stays put from its cached mask,
-// SdlShapeMasks.h), images from PNG files, text from the glyph atlas, laid out once while the
-// text stays the same (SdlTextLayouts.h). Internal to the SDL
-// backend; it does not present.
+// surface's). Boxes, rounded boxes and circles (and their rims) are filled row by row as runs of
+// pixels, polygons and lines of a few triangles too (SdlSpans.h); other shapes that stay put or
+// only move are copied from masks (SdlShapeMasks.h), and the rest filled as triangles. Images come
+// from PNG files, text from the glyph atlas, laid out once while the text stays the same
+// (SdlTextLayouts.h). Internal to the SDL backend; it does not present.
 #include <SDL.h>
 
 #include <string>
