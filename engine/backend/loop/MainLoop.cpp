@@ -112,7 +112,7 @@ void MainLoop::OpenDevices() {
   // The rumble device first: SDL's subsystems are started one at a time.
   if (auto rumble = SdlHapticsBackend::Open()) Haptics::Get().SetBackend(std::move(rumble));
   audioOpener_ = std::make_unique<AudioDeviceOpener>(
-      *runtime_, []() -> std::unique_ptr<AudioBackend> { return SdlAudioBackend::Open(); });
+      *runtime_, []() -> std::unique_ptr<AudioBackend> { return SdlAudioBackend::OpenOnWorkerThread(); });
 }
 
 void MainLoop::RunWindowFrames() {

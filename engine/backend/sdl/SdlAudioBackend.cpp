@@ -28,6 +28,12 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   return backend;
 }
 
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenOnWorkerThread() {
+  std::unique_ptr<SdlAudioBackend> backend = Open();
+  SDL_TLSCleanup();
+  return backend;
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
   Mix_HaltChannel(-1);
   for (auto& [handle, chunk] : clips_) Mix_FreeChunk(chunk);

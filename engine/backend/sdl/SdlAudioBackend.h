@@ -21,6 +21,9 @@ class SdlAudioBackend final : public AudioBackend {
   static constexpr int kVoices = 32;
 
   static std::unique_ptr<SdlAudioBackend> Open();
+  // Open, from a thread of the caller's own (AudioDeviceOpener's) that ends afterwards: SDL's
+  // storage for that thread (its error text) is released too, as SDL does only for its threads.
+  static std::unique_ptr<SdlAudioBackend> OpenOnWorkerThread();
   ~SdlAudioBackend() override;
 
   LoadedClip Load(const std::filesystem::path& file, const std::string& name) override;

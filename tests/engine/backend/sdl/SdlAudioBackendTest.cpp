@@ -51,7 +51,7 @@ TEST(SdlAudioBackend, OpenedOnAnotherThreadPlaysOnTheMainThread) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Harness h;
   std::unique_ptr<SdlAudioBackend> audio;
-  std::thread([&audio] { audio = SdlAudioBackend::Open(); }).join();
+  std::thread([&audio] { audio = SdlAudioBackend::OpenOnWorkerThread(); }).join();
   ASSERT_NE(audio, nullptr) << h.LogText();
   LoadedClip music = audio->Load(GQ_CONTENT_DIR "/sounds/music.wav", "Music");
   ASSERT_NE(music.handle, 0) << music.error;
