@@ -14,6 +14,7 @@ GameObject::GameObject(std::string name) {
   SetName(std::move(name));
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
+  transform_ = t.get();
   components_.push_back(std::move(t));
 }
 
@@ -22,8 +23,6 @@ GameObject::~GameObject() {
   children_.clear();
   while (!components_.empty()) components_.pop_back();
 }
-
-Transform* GameObject::transform() const { return static_cast<Transform*>(components_.front().get()); }
 
 std::unique_ptr<GameObject> GameObject::CreateDormant(std::string name) {
   return std::unique_ptr<GameObject>(new GameObject(std::move(name)));

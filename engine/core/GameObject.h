@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class GameObject final : public Object {
   // keeping its local placement; runs the creation steps of its active objects.
   static GameObject* Place(std::unique_ptr<GameObject> tree, Transform* parent, Scene* scene = nullptr);
 
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
   // Active itself and all its ancestors, and placed in a loaded scene. Kept up to date by every
@@ -50,8 +51,8 @@ class GameObject final : public Object {
   T* AddComponent();
   Component* AddComponent(std::unique_ptr<Component> component);
 
-  // Lookups accept derived types. "InChildren" searches self first, then descendants depth first
-  // in sibling order; without `includeInactive` only objects active in the hierarchy count.
+  // Lookups accept derived types (see ComponentCast.h for the type test). "InChildren" searches self first, then
+  // descendants depth first in sibling order; without `includeInactive` only objects active in the hierarchy count.
   // "InParent" searches self, then ancestors.
   template <typename T>
   T* GetComponent() const;
@@ -88,6 +89,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;  // for roots
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;  // components_.front(), kept for the object's whole life
 };
 
 // Marks a root object (or the root above it) to survive scene unloads.
@@ -102,7 +104,7 @@ T* GameObject::AddComponent() {
 template <typename T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->life()->alive) return t;
+    if (auto* t = ComponentCast<T>(c.get()); t && c->life()->alive) return t;
   }
   return nullptr;
 }
@@ -111,7 +113,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -157,6 +159,8 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
   }
   return nullptr;
 }
+
+inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 template <typename T>
 T* Component::GetComponent() const {

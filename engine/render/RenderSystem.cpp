@@ -77,9 +77,19 @@ void RenderSystem::RenderFrame() {
   }
   if (director_.blending()) Runtime::Get().KeepAwake("camera blend");
 
-  BuildList();
-  list_.Sort();
-  if (backend_) Guarded("backend present", nullptr, [&] { backend_->Present(list_); });
+  listStale_ = true;
+  if (!backend_) return;
+  const DrawList& list = drawList();
+  Guarded("backend present", nullptr, [&] { backend_->Present(list); });
+}
+
+const DrawList& RenderSystem::drawList() {
+  if (listStale_) {
+    listStale_ = false;
+    BuildList();
+    list_.Sort();
+  }
+  return list_;
 }
 
 void RenderSystem::SubmitRenderers(DrawList& list) {

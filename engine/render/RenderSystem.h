@@ -10,6 +10,8 @@
 //   4. renderers of active objects submit, scenes in load order, objects in hierarchy order;
 //      then the extra submitters (UI canvases), in the order they were added;
 //   5. the list is sorted (DrawList.h) and presented by the backend, if one is attached.
+// With no backend attached nothing is presented, so steps 3-5 wait for a reader: drawList()
+// builds the list on its first call after the frame, from the scene as it then stands.
 // In FramePhase::Input the attached backend polls its events.
 #include <functional>
 #include <vector>
@@ -44,8 +46,10 @@ class RenderSystem {
   int AddSubmitter(std::function<void(DrawList&)> submit);
   void RemoveSubmitter(int token);
 
-  // The last frame's draw list, sorted (what the backend was given).
-  const DrawList& drawList() const { return list_; }
+  // The last frame's draw list, sorted (what the backend was given, or built now: see above).
+  const DrawList& drawList();
+  // True from a frame that presented nothing until its list is read.
+  bool listWaiting() const { return listStale_; }
   CameraDirector& director() { return director_; }
 
   // Runs steps 1-5 now. The render hook calls it; tests and benchmarks may too.
@@ -67,6 +71,7 @@ class RenderSystem {
 
   Backend* backend_ = nullptr;
   DrawList list_;
+  bool listStale_ = false;  // a frame ran with no backend and nobody has read its list yet
   CameraDirector director_;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<ParticleSystem>> particles_;

@@ -23,6 +23,7 @@ UiSystem::UiSystem() {
   (void)Input::frameSamples();
   submitter_ = render_->AddSubmitter([this](DrawList& list) { Submit(list); });
   Runtime::Get().AddHook(FramePhase::Input, [] { EventSystem::Get().ProcessFrame(); });
+  Runtime::Get().AddHook(FramePhase::Render, [this] { LayOutFrame(); });  // after the render system's
 }
 
 UiSystem::~UiSystem() { render_->RemoveSubmitter(submitter_); }
@@ -55,20 +56,26 @@ const std::vector<UiElement>& UiSystem::Refresh() {
   return elements_;
 }
 
+void UiSystem::LayOutFrame() {
+  if (!render_->listWaiting()) return;  // drawn this frame: Submit laid the canvases out
+  for (Canvas* c : canvases()) c->UpdateLayout();
+}
+
 void UiSystem::Collect(GameObject& object, UiDrawState state, bool blocks) {
   if (!object.activeSelf()) return;
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-    blocks = blocks && g->blocksRaycasts;
+  for (auto& c : object.components()) {
+    if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->enabled()) {
+      state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+      blocks = blocks && g->blocksRaycasts;
+    }
   }
   if (ScrollRect* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
     Rect view = scroll->viewportScreenRect();
     state.clip = state.clipped ? Rect::Intersect(state.clip, view) : view;
     state.clipped = true;
   }
-  for (Graphic* g : object.GetComponents<Graphic>()) {
-    if (g->enabled()) elements_.push_back({g, state, blocks});
+  for (auto& c : object.components()) {
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled()) elements_.push_back({g, state, blocks});
   }
   Transform* t = object.transform();
   for (int i = 0, n = t->childCount(); i < n; ++i) Collect(*t->GetChild(i)->gameObject(), state, blocks);

@@ -8,7 +8,8 @@
 // - in the render phase, as a draw submitter of the render system, every root canvas is laid out
 //   and its active, enabled graphics submit screen commands (layer = the canvas's sortingOrder),
 //   canvas by canvas in draw order, objects in hierarchy order. Graphics at an effective alpha of
-//   0 submit nothing.
+//   0 submit nothing. A frame whose draw list waits for a reader (RenderSystem.h) is still laid
+//   out in the render phase, so placements never depend on whether anyone draws.
 // Made on first use (a canvas makes it when enabled).
 #include <vector>
 
@@ -57,6 +58,8 @@ class UiSystem {
 
  private:
   void Collect(GameObject& object, UiDrawState state, bool blocks);
+  // The render phase's layout when the draw list did not already do it this frame.
+  void LayOutFrame();
 
   std::vector<Canvas*> canvases_;
   std::vector<UiElement> elements_;
