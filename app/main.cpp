@@ -16,8 +16,13 @@ const auto kLaunched = std::chrono::steady_clock::now();
 // but a release build.
 constexpr std::string_view kConfigEditorScene = "ConfigEditor";
 
+// --fast: a headless frame steps a quarter second of game time.
+constexpr int kFastFramesPerSecond = 4;
+
 constexpr const char* kUsage = R"(usage: gemroad [options]
   --headless           run without a window (nothing is drawn unless --screenshot is given)
+  --fast               with --headless: frames of a quarter second, run as fast as they can
+                       (a fight's turn plays in a few frames; for tools and tests)
   --frames N           quit after N frames
   --screenshot FILE    write the last frame to FILE (PNG), then quit (after 3 frames
                        unless --frames says otherwise)
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
   options.launched = kLaunched;
   const char* env = std::getenv("GQ_CONTENT_DIR");
   options.contentDir = env && *env ? env : GQ_CONTENT_DIR;
+  bool fast = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](const char* what) -> const char* {
@@ -63,6 +69,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--fast") {
+      fast = true;
     } else if (arg == "--frames") {
       const char* v = value("a number of frames");
       if (!ParseCount(v, options.frames) || options.frames == 0) {
@@ -96,6 +104,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gemroad: unknown option '%s'\n%s", argv[i], kUsage);
       return 2;
     }
+  }
+  if (fast) {
+    if (!options.headless) {
+      std::fputs("gemroad: --fast runs only with --headless (a window keeps real time)\n", stderr);
+      return 2;
+    }
+    options.frameRate = kFastFramesPerSecond;
   }
 #ifndef GQ_DEVELOPER_TOOLS
   if (options.scene == kConfigEditorScene) {

@@ -1,7 +1,7 @@
 // The shipped game played by the e2e scripted player (tests/e2e/FightPlayer.h), from a fresh
 // profile booted to the main menu into the campaign's first fight:
 // - BM_HeadlessFightTurns: turns per second of whole fights headless (no window, nothing drawn),
-//   in the harness's fast mode and, for comparison, with 60 Hz frames;
+//   in the harness's fast mode and, for comparison, with 60 Hz frames, and a frame's cost;
 // - BM_FightFrameSoftware: the frames (update and render) of the campaign's first fights and the
 //   map days between them, drawn by SDL's software renderer at 540 x 960 with 60 Hz frames:
 //   median, 99th percentile and slowest frame in microseconds;
@@ -70,6 +70,9 @@ void HeadlessFightTurns(benchmark::State& state, float frame) {
   }
   state.counters["turns_per_s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
   state.counters["frames_per_turn"] = turns > 0 ? static_cast<double>(frames) / static_cast<double>(turns) : 0;
+  // The timed seconds over the frames: what a frame costs, the scripted player's moves included.
+  state.counters["s_per_frame"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_HeadlessFightTurns(benchmark::State& state) { HeadlessFightTurns(state, Harness::kFastFrame); }

@@ -25,6 +25,7 @@
 #include "engine/core/Vector.h"
 #include "engine/data/FieldKinds.h"
 #include "engine/data/Fields.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -59,6 +60,9 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 
  private:
+  // Places every RectTransform below `object`, parents first (see Canvas.cpp).
+  static void LayOut(GameObject& object, RectTransform* rt, const Rect* parent);
+
   mutable bool warned_ = false;
 };
 

@@ -45,23 +45,25 @@ bool RectTransform::DrivenByCanvas() const {
   return c && c->isRootCanvas();
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::ParentRectangle() const {
   RectTransform* parent = parentRect();
-  Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
-  Vector2 size = Mul(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+  return parent ? parent->rect() : Rect{};
+}
+
+Rect RectTransform::RectWithin(Rect parent) const {
+  Vector2 size = Mul(parent.size(), _anchorMax - _anchorMin) + _sizeDelta;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  RectTransform* parent = parentRect();
-  if (!parent) return {};
-  Rect pr = parent->rect();
-  return pr.min() + Mul(pr.size(), _anchorMin + Mul(_anchorMax - _anchorMin, _pivot));
+Rect RectTransform::rect() const { return RectWithin(ParentRectangle()); }
+
+Vector2 RectTransform::AnchorReference(Rect parent) const {
+  return parent.min() + Mul(parent.size(), _anchorMin + Mul(_anchorMax - _anchorMin, _pivot));
 }
 
 Vector2 RectTransform::anchoredPosition() const {
   Vector2 xy = XY(transform()->localPosition());
-  if (placed_ && xy != written_) return xy - AnchorReference();
+  if (placed_ && xy != written_) return xy - AnchorReference(ParentRectangle());
   return _anchoredPosition;
 }
 
@@ -69,19 +71,30 @@ void RectTransform::TakeUpTransformMove() {
   if (!placed_) return;
   Vector2 xy = XY(transform()->localPosition());
   if (xy == written_) return;
-  _anchoredPosition = xy - AnchorReference();
+  _anchoredPosition = xy - AnchorReference(ParentRectangle());
   written_ = xy;
 }
 
 void RectTransform::Place() {
   if (DrivenByCanvas()) return;
-  TakeUpTransformMove();
-  Vector2 p = AnchorReference() + _anchoredPosition;
+  PlaceWithin(ParentRectangle());
+}
+
+Rect RectTransform::PlaceWithin(Rect parent) {
+  if (placed_) {  // take up a direct move of the Transform
+    Vector2 xy = XY(transform()->localPosition());
+    if (xy != written_) {
+      _anchoredPosition = xy - AnchorReference(parent);
+      written_ = xy;
+    }
+  }
+  Vector2 p = AnchorReference(parent) + _anchoredPosition;
   Vector3 local = transform()->localPosition();
   transform()->SetLocalPosition({p.x, p.y, local.z});
   // Read back what the Transform holds, so a later comparison sees only real moves.
   written_ = XY(transform()->localPosition());
   placed_ = true;
+  return RectWithin(parent);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -122,14 +135,12 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 }
 
 void RectTransform::SetWidth(float width) {
-  RectTransform* parent = parentRect();
-  float parentWidth = parent ? parent->rect().width : 0;
+  float parentWidth = ParentRectangle().width;
   SetSizeDelta({width - parentWidth * (_anchorMax.x - _anchorMin.x), _sizeDelta.y});
 }
 
 void RectTransform::SetHeight(float height) {
-  RectTransform* parent = parentRect();
-  float parentHeight = parent ? parent->rect().height : 0;
+  float parentHeight = ParentRectangle().height;
   SetSizeDelta({_sizeDelta.x, height - parentHeight * (_anchorMax.y - _anchorMin.y)});
 }
 

@@ -92,8 +92,14 @@ class RectTransform : public Component {
 
  private:
   friend class Canvas;
-  Vector2 AnchorReference() const;  // where the pivot sits for a zero anchored position
+  Rect ParentRectangle() const;  // the parent's rect(); empty when the parent has no RectTransform
+  Rect RectWithin(Rect parent) const;
+  // Where the pivot sits for a zero anchored position.
+  Vector2 AnchorReference(Rect parent) const;
   void TakeUpTransformMove();
+  // Place, given the parent's rectangle (the layout pass knows it: parents are placed first);
+  // returns the own rectangle. Not for the RectTransform of a root canvas.
+  Rect PlaceWithin(Rect parent);
   bool DrivenByCanvas() const;
 
   Vector2 _anchorMin{0.5f, 0.5f};
