@@ -328,6 +328,7 @@ TEST_F(PlayThrough, ANewPlayerWalksTheFirstChapterTheNextLevelAResumeTheEvolutio
   }
   ASSERT_TRUE(e2e::TapButton(h(), "SettingsCloseButton"));
   EXPECT_EQ(TextOf("PlayButton"), "Chơi");
+  h().StepSeconds(1.0f);  // the camera settled back on the menu's view after the arena
   {
     const e2e::Image shot = Shoot("menu_vietnamese");
     const e2e::Rgb play = ColourIn(shot, "PlayButton", {0.1f, 0.3f});

@@ -247,7 +247,7 @@ TEST_F(SdlScreens, TheConfigEditorInAWindowShowsItsRowsOfInputs) {
   const std::string png = OutputPath("window_config_editor.png");
   std::filesystem::remove(png);
   const std::string command = fmt::format("'{}' -a '{}' --config-editor --frames 20 --screenshot '{}' --data-dir '{}'",
-                                          GQ_XVFB_RUN, GQ_GEMROAD, png, OutputPath("window-test-data"));
+                                          GQ_XVFB_RUN, GQ_GEMROAD, png, OutputPath("window-config-editor-data"));
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   SDL_Surface* window = IMG_Load(png.c_str());
   ASSERT_NE(window, nullptr) << IMG_GetError();
