@@ -154,14 +154,7 @@ class LocatingReader : public nlohmann::json_sax<Json> {
         path.pop_back();
         continue;
       }
-      for (char c : frame.key) {
-        if (c == '~')
-          path += "~0";
-        else if (c == '/')
-          path += "~1";
-        else
-          path += c;
-      }
+      AppendJsonPointerToken(path, frame.key);
     }
     return path.empty() ? "/" : path;
   }
@@ -183,6 +176,17 @@ bool Parse(std::string_view text, const std::string* label, Json& out) {
 }
 
 }  // namespace
+
+void AppendJsonPointerToken(std::string& pointer, std::string_view key) {
+  for (char c : key) {
+    if (c == '~')
+      pointer += "~0";
+    else if (c == '/')
+      pointer += "~1";
+    else
+      pointer += c;
+  }
+}
 
 bool ParseJson(std::string_view text, const std::string& label, Json& out) { return Parse(text, &label, out); }
 

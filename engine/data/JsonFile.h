@@ -21,6 +21,8 @@ inline constexpr std::size_t kMaxJsonDepth = 256;
 bool ParseJson(std::string_view text, const std::string& label, Json& out);
 // The same parse, logging nothing: false for any text ParseJson would warn or fail about.
 bool ParseJsonQuietly(std::string_view text, Json& out);
+// Appends `key` to a JSON pointer as one reference token, escaped: "~" -> "~0", "/" -> "~1".
+void AppendJsonPointerToken(std::string& pointer, std::string_view key);
 // A file the prefetch holds parsed (JsonPrefetch.h) is taken from it without a look at the disk.
 bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out);
 

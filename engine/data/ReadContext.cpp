@@ -3,30 +3,16 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
-namespace {
-
-// JSON pointer escaping: "~" -> "~0", "/" -> "~1".
-void AppendEscaped(std::string& path, std::string_view key) {
-  for (char c : key) {
-    if (c == '~')
-      path += "~0";
-    else if (c == '/')
-      path += "~1";
-    else
-      path += c;
-  }
-}
-
-}  // namespace
 
 ReadContext::ReadContext(std::string file, ObjectIds* ids) : file_(std::move(file)), ids_(ids) {}
 
 ReadContext::Scope::Scope(ReadContext& context, std::string_view key)
     : context_(context), length_(context.path_.size()) {
   context_.path_ += '/';
-  AppendEscaped(context_.path_, key);
+  AppendJsonPointerToken(context_.path_, key);
 }
 
 ReadContext::Scope::Scope(ReadContext& context, std::size_t index) : context_(context), length_(context.path_.size()) {
