@@ -39,7 +39,10 @@ bool SdlBackend::Open(const BackendOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  painter_ = std::make_unique<SdlPainter>(renderer_);
+  // A software renderer's target keeps its pixels between frames (the window's surface stays in
+  // this process): only what changed is drawn again. A GPU's back buffer is lost once presented.
+  painter_ = std::make_unique<SdlPainter>(
+      renderer_, rendererKind_ == Renderer::Software ? SdlPainter::Redraw::Changes : SdlPainter::Redraw::Everything);
   UpdateScreenSize();
   return true;
 }
@@ -245,7 +248,20 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 
 void SdlBackend::Present(const DrawList& list) {
   if (!painter_) return;
-  if (window_) {
+  if (window_ && rendererKind_ == Renderer::Software) {
+    if (!shown_) {
+      SDL_ShowWindow(window_);
+      shown_ = true;
+    }
+    if (stale_) painter_->Invalidate();
+    stale_ = false;
+    const std::vector<SDL_Rect>& changed = painter_->Paint(list);
+    if (changed.empty()) return;
+    // Only the rectangles drawn again go to the display.
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+    last_ = list;
+  } else if (window_) {
     if (!shown_) {
       SDL_ShowWindow(window_);
       shown_ = true;

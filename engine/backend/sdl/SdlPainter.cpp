@@ -1,7 +1,12 @@
 #include "engine/backend/sdl/SdlPainter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string_view>
 
 #include "engine/render/Tessellate.h"
 
@@ -19,10 +24,91 @@ int Segments(const Rect& r, const Affine2D& m) {
   return std::clamp(static_cast<int>(radius / 3.0f) + 12, 12, 72);
 }
 
+// Everything that decides a command's pixels, `m` its placement in renderer pixels and `clip`
+// the pixels it may touch (its sorting keys aside: its place in the list stands for them).
+std::uint64_t Digest(const DrawCommand& c, const Affine2D& m, const SDL_Rect& clip) {
+  struct Hasher {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void Add(std::uint64_t v) {
+      h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+      h *= 0x100000001b3ull;
+    }
+    void Add(float f) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
+    void Add(int i) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i))); }
+    void Add(std::string_view s) { Add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }
+    void Add(Color k) {
+      Add(k.r);
+      Add(k.g);
+      Add(k.b);
+      Add(k.a);
+    }
+    void Add(Vector2 v) {
+      Add(v.x);
+      Add(v.y);
+    }
+    void Add(const Rect& r) {
+      Add(r.x);
+      Add(r.y);
+      Add(r.width);
+      Add(r.height);
+    }
+  } d;
+  d.Add(static_cast<int>(c.kind));
+  for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) d.Add(f);
+  d.Add(c.color);
+  for (int v : {clip.x, clip.y, clip.w, clip.h}) d.Add(v);
+  switch (c.kind) {
+    case DrawKind::Quad:
+      d.Add(c.rect);
+      d.Add(std::string_view(c.texture));
+      for (float f : {c.u0, c.v0, c.u1, c.v1}) d.Add(f);
+      break;
+    case DrawKind::Shape:
+      d.Add(c.rect);
+      d.Add(static_cast<int>(c.shape.kind));
+      for (float f : {c.shape.cornerRadius, c.shape.innerRatio, c.shape.outlineWidth}) d.Add(f);
+      d.Add(c.shape.points);
+      d.Add(c.shape.outline);
+      d.Add(static_cast<int>(c.shape.vertices.size()));
+      for (Vector2 v : c.shape.vertices) d.Add(v);
+      break;
+    case DrawKind::Line:
+      d.Add(c.width);
+      d.Add(static_cast<int>(c.loop));
+      d.Add(static_cast<int>(c.points.size()));
+      for (Vector2 v : c.points) d.Add(v);
+      break;
+    case DrawKind::Text:
+      d.Add(c.rect);
+      d.Add(std::string_view(c.text));
+      d.Add(c.fontSize);
+      d.Add(static_cast<int>(c.align.horizontal));
+      d.Add(static_cast<int>(c.align.vertical));
+      d.Add(static_cast<int>(c.wrap));
+      break;
+  }
+  return d.h;
+}
+
+// Whether `c` draws nothing whatever its place.
+bool Invisible(const DrawList& list, const DrawCommand& c) {
+  if (c.space == DrawSpace::World && !list.hasCamera) return true;
+  return c.color.a <= 0 && !(c.kind == DrawKind::Shape && c.shape.outlineWidth > 0);
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r;
+  return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
+}
+
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), textures_(renderer), font_(renderer, std::move(fontPath)), masks_(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Redraw redraw, std::string fontPath)
+    : renderer_(renderer),
+      redraw_(redraw),
+      textures_(renderer),
+      font_(renderer, std::move(fontPath)),
+      masks_(renderer) {}
 
 SDL_Rect SdlPainter::ToSdl(const Rect& r) const {
   Vector2 a = toPixels_.Apply(r.min()), b = toPixels_.Apply(r.max());
@@ -31,28 +117,78 @@ SDL_Rect SdlPainter::ToSdl(const Rect& r) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void SdlPainter::Paint(const DrawList& list) {
+const std::vector<SDL_Rect>& SdlPainter::Paint(const DrawList& list) {
   SDL_GetRendererOutputSize(renderer_, &outWidth_, &outHeight_);
   float sx = list.width > 0 ? static_cast<float>(outWidth_) / static_cast<float>(list.width) : 1.0f;
   float sy = list.height > 0 ? static_cast<float>(outHeight_) / static_cast<float>(list.height) : 1.0f;
   toPixels_ = {sx, 0, 0, -sy, 0, static_cast<float>(outHeight_)};
 
+  const Frame frame{outWidth_,
+                    outHeight_,
+                    list.width,
+                    list.height,
+                    list.hasCamera,
+                    list.hasCamera ? list.viewport : Rect{},
+                    list.hasCamera ? list.background : Color{}};
+  if (!(frame == frame_)) whole_ = true;
+  frame_ = frame;
+  if (whole_) damage_.Forget();
+
+  // What each command would draw, and where.
+  damage_.Begin();
+  drawn_.clear();
+  const std::vector<DrawCommand>& commands = list.commands();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    if (Invisible(list, c)) continue;
+    const SDL_Rect clip = ClipOf(list, c);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    const Affine2D m = toPixels_ * list.ScreenTransform(c);
+    const SDL_Rect bounds = Intersection(Bounds(c, m), clip);
+    if (bounds.w <= 0 || bounds.h <= 0) continue;
+    damage_.Add(Digest(c, m, clip), bounds);
+    drawn_.push_back({i, bounds, clip});
+  }
+  const std::vector<SDL_Rect>& changed = damage_.Finish();
+
+  const SDL_Rect screen{0, 0, outWidth_, outHeight_};
+  long long area = 0;
+  for (const SDL_Rect& r : changed) area += static_cast<long long>(r.w) * r.h;
+  const bool everything =
+      redraw_ == Redraw::Everything || whole_ ||
+      static_cast<float>(area) > kWholeShare * static_cast<float>(outWidth_) * static_cast<float>(outHeight_);
+  areas_.clear();
+  if (everything)
+    areas_.push_back(screen);
+  else
+    for (const SDL_Rect& r : changed) areas_.push_back(Intersection(r, screen));
+  for (const SDL_Rect& r : areas_) PaintArea(list, r);
+  whole_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+  masks_.EndFrame();
+  return areas_;
+}
+
+void SdlPainter::PaintArea(const DrawList& list, const SDL_Rect& area) {
+  if (area.w <= 0 || area.h <= 0) return;
+  SDL_RenderSetClipRect(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, &area);
   if (list.hasCamera) {
     SDL_Color bg = engine::ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_Rect viewport = ToSdl(list.viewport);
-    SDL_RenderFillRect(renderer_, &viewport);
+    SDL_Rect viewport = Intersection(ToSdl(list.viewport), area);
+    if (viewport.w > 0 && viewport.h > 0) SDL_RenderFillRect(renderer_, &viewport);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (const DrawCommand& c : list.commands()) {
-    if (c.space == DrawSpace::World && !list.hasCamera) continue;
-    if (c.color.a <= 0 && !(c.kind == DrawKind::Shape && c.shape.outlineWidth > 0)) continue;
-    SetClip(list, c);
+  for (const Drawn& d : drawn_) {
+    if (!SDL_HasIntersection(&d.bounds, &area)) continue;
+    const DrawCommand& c = list.commands()[d.index];
+    clip_ = Intersection(d.clip, area);
+    SDL_RenderSetClipRect(renderer_, &clip_);
     Affine2D m = toPixels_ * list.ScreenTransform(c);
     switch (c.kind) {
       case DrawKind::Shape: DrawShape(c, m); break;
@@ -61,24 +197,63 @@ void SdlPainter::Paint(const DrawList& list) {
       case DrawKind::Text: DrawText(c, m); break;
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  texts_.EndFrame();
-  masks_.EndFrame();
 }
 
-void SdlPainter::SetClip(const DrawList& list, const DrawCommand& c) {
-  bool clip = c.clipped || c.space == DrawSpace::World;
-  clip_ = {0, 0, outWidth_, outHeight_};
-  if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+SDL_Rect SdlPainter::ClipOf(const DrawList& list, const DrawCommand& c) const {
+  SDL_Rect r{0, 0, outWidth_, outHeight_};
+  if (c.space == DrawSpace::World) r = Intersection(r, ToSdl(list.viewport));
+  if (c.clipped) r = Intersection(r, ToSdl(c.clip));
+  return r;
+}
+
+SDL_Rect SdlPainter::Bounds(const DrawCommand& c, const Affine2D& m) {
+  // The command's extent in local units.
+  float x0 = c.rect.xMin(), y0 = c.rect.yMin(), x1 = c.rect.xMax(), y1 = c.rect.yMax();
+  switch (c.kind) {
+    case DrawKind::Quad: break;
+    case DrawKind::Shape:
+      for (Vector2 v : c.shape.vertices) {  // a polygon's vertices may reach beyond its rect
+        const Vector2 p = c.rect.center() + Vector2{v.x * c.rect.width, v.y * c.rect.height};
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      break;
+    case DrawKind::Line: {
+      if (c.points.empty()) return {};
+      x0 = x1 = c.points[0].x;
+      y0 = y1 = c.points[0].y;
+      for (Vector2 p : c.points)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      const float half = std::fabs(c.width) * 0.5f;
+      x0 -= half, y0 -= half, x1 += half, y1 += half;
+      break;
+    }
+    case DrawKind::Text: {
+      int pixels = 0;
+      const std::vector<SdlTextLayouts::Quad>* quads = TextQuads(c, m, pixels);
+      if (!quads || quads->empty()) return {};
+      x0 = y0 = std::numeric_limits<float>::max();
+      x1 = y1 = std::numeric_limits<float>::lowest();
+      for (const SdlTextLayouts::Quad& q : *quads) {
+        x0 = std::min({x0, q.x0, q.x1}), x1 = std::max({x1, q.x0, q.x1});
+        y0 = std::min({y0, q.y0, q.y1}), y1 = std::max({y1, q.y0, q.y1});
+      }
+      break;
+    }
   }
-  Rect area = c.space == DrawSpace::World ? list.viewport : c.clip;
-  if (c.space == DrawSpace::World && c.clipped) area = Rect::Intersect(area, c.clip);
-  SDL_Rect r = ToSdl(area);
-  if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible; SDL treats an empty rect as "no clip"
-  SDL_RenderSetClipRect(renderer_, &r);
-  if (!SDL_IntersectRect(&clip_, &r, &clip_)) clip_ = {0, 0, 0, 0};
+  float px0 = std::numeric_limits<float>::max(), py0 = px0, px1 = std::numeric_limits<float>::lowest(), py1 = px1;
+  for (Vector2 corner : {Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}}) {
+    const Vector2 p = m.Apply(corner);
+    px0 = std::min(px0, p.x), py0 = std::min(py0, p.y), px1 = std::max(px1, p.x), py1 = std::max(py1, p.y);
+  }
+  if (!std::isfinite(px0) || !std::isfinite(py0) || !std::isfinite(px1) || !std::isfinite(py1))
+    return {0, 0, outWidth_, outHeight_};  // nowhere in particular: anywhere
+  // A pixel beyond each side, for rounding; kept within what an int holds.
+  constexpr float kFar = 1 << 24;
+  const int ix0 = static_cast<int>(std::clamp(std::floor(px0) - 1, -kFar, kFar));
+  const int iy0 = static_cast<int>(std::clamp(std::floor(py0) - 1, -kFar, kFar));
+  const int ix1 = static_cast<int>(std::clamp(std::ceil(px1) + 1, -kFar, kFar));
+  const int iy1 = static_cast<int>(std::clamp(std::ceil(py1) + 1, -kFar, kFar));
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
 void SdlPainter::FillTriangles(const Affine2D& m, Color color) {
@@ -187,16 +362,23 @@ void SdlPainter::DrawQuad(const DrawCommand& c, const Affine2D& m) {
   SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
 }
 
-void SdlPainter::DrawText(const DrawCommand& c, const Affine2D& m) {
-  if (c.text.empty() || c.fontSize <= 0) return;
+const std::vector<SdlTextLayouts::Quad>* SdlPainter::TextQuads(const DrawCommand& c, const Affine2D& m, int& pixels) {
+  if (c.text.empty() || c.fontSize <= 0) return nullptr;
   Vector2 axes = m.AxisScales();
   float scale = (axes.x + axes.y) * 0.5f;  // renderer pixels per local unit
-  int pixels = static_cast<int>(std::lround(c.fontSize * scale));
-  if (pixels < 1) return;
+  const float size = c.fontSize * scale;
+  if (!(size >= 0.5f && size < 1e6f)) return nullptr;
+  pixels = static_cast<int>(std::lround(size));
   SdlFont::Face* face = font_.GetFace(pixels);
-  if (!face) return;
-  const std::vector<SdlTextLayouts::Quad>& quads = texts_.Get(c, pixels, *face);
-  if (quads.empty()) return;
+  if (!face) return nullptr;
+  return &texts_.Get(c, pixels, *face);
+}
+
+void SdlPainter::DrawText(const DrawCommand& c, const Affine2D& m) {
+  int pixels = 0;
+  const std::vector<SdlTextLayouts::Quad>* layout = TextQuads(c, m, pixels);
+  if (!layout || layout->empty()) return;
+  const std::vector<SdlTextLayouts::Quad>& quads = *layout;
   SDL_Texture* atlas = font_.atlas().texture();  // after the layout: it may have added glyphs
   if (!atlas) return;
   const float du = 1.0f / static_cast<float>(font_.atlas().width()),

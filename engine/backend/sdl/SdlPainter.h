@@ -5,11 +5,20 @@
 // only move are copied from masks (SdlShapeMasks.h), and the rest filled as triangles. Images come
 // from PNG files, text from the glyph atlas, laid out once while the text stays the same
 // (SdlTextLayouts.h). Internal to the SDL backend; it does not present.
+//
+// A painter whose target keeps its pixels from one Paint to the next (a software surface, a
+// software renderer's window) may redraw only what changed (Redraw::Changes): the rectangles where
+// this list's commands differ from the last one's (SdlDamage.h) are cleared and the commands that
+// touch them drawn again, in order, clipped to them; when they cover most of the screen, or the
+// screen, camera viewport or background changed, the whole screen is drawn. A target that loses
+// its pixels (a window exposed or resized) calls Invalidate. Redraw::Everything draws the whole
+// list each time (a target such as a GPU's back buffer, whose pixels are gone once presented).
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlDamage.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/backend/sdl/SdlShapeMasks.h"
 #include "engine/backend/sdl/SdlSpans.h"
@@ -25,17 +34,38 @@ class SdlPainter {
  public:
   static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  explicit SdlPainter(SDL_Renderer* renderer, std::string fontPath = kFontPath);
+  enum class Redraw { Everything, Changes };
+  // Drawn more than this share of the screen, a frame is drawn whole.
+  static constexpr float kWholeShare = 0.6f;
 
-  // Clears the target and draws `list` over it. The list's screen is stretched to the
-  // renderer's output when their sizes differ (a resize between building and drawing).
-  void Paint(const DrawList& list);
+  explicit SdlPainter(SDL_Renderer* renderer, Redraw redraw = Redraw::Everything, std::string fontPath = kFontPath);
+
+  // Draws `list` (cleared to black, the camera's viewport to its background): all of it, or with
+  // Redraw::Changes what differs from the last Paint. Returns the rectangles drawn again (renderer
+  // pixels, rows down, not overlapping), empty when nothing changed; valid until the next Paint.
+  // The list's screen is stretched to the renderer's output when their sizes differ (a resize
+  // between building and drawing).
+  const std::vector<SDL_Rect>& Paint(const DrawList& list);
+  // The target lost its pixels: the next Paint draws the whole list.
+  void Invalidate() { whole_ = true; }
 
  private:
   // Triangle lists up to this many triangles are filled as runs of pixels.
   static constexpr size_t kSpanTriangles = 24;
 
-  void SetClip(const DrawList& list, const DrawCommand& c);
+  // A command the list draws: its place in the list and the renderer pixels it may touch.
+  struct Drawn {
+    size_t index = 0;
+    SDL_Rect bounds{}, clip{};
+  };
+  // The renderer pixels `c` may be drawn into: its clip, the camera's viewport, the output.
+  SDL_Rect ClipOf(const DrawList& list, const DrawCommand& c) const;
+  // The renderer pixels `c` may touch, placed by `m` (before clipping); empty when none.
+  SDL_Rect Bounds(const DrawCommand& c, const Affine2D& m);
+  // The layout of text command `c` drawn by `m` and its pixel size; null when it draws nothing.
+  const std::vector<SdlTextLayouts::Quad>* TextQuads(const DrawCommand& c, const Affine2D& m, int& pixels);
+  // Clears `area` and draws the recorded commands that touch it, clipped to it.
+  void PaintArea(const DrawList& list, const SDL_Rect& area);
   void DrawShape(const DrawCommand& c, const Affine2D& m);
   // Draws `c` row by row when it is a box, rounded box or circle; false when it is not.
   bool DrawConvex(const DrawCommand& c, const Affine2D& m, int segments);
@@ -51,6 +81,7 @@ class SdlPainter {
   SDL_Rect ToSdl(const Rect& r) const;
 
   SDL_Renderer* renderer_;
+  Redraw redraw_;
   SdlTextures textures_;
   SdlFont font_;
   SdlTextLayouts texts_;
@@ -63,6 +94,18 @@ class SdlPainter {
   Affine2D unturned_;  // see TurnedCircle  // screen pixels (y up) -> renderer pixels (y down)
   int outWidth_ = 0, outHeight_ = 0;
   SDL_Rect clip_{};  // renderer pixels the command being drawn may touch
+  SdlDamage damage_;
+  std::vector<Drawn> drawn_;  // this frame's commands that draw something, in order
+  std::vector<SDL_Rect> areas_;
+  bool whole_ = true;  // the next Paint draws everything
+  // What the last Paint drew the list over.
+  struct Frame {
+    int outWidth = 0, outHeight = 0, width = 0, height = 0;
+    bool hasCamera = false;
+    Rect viewport;
+    Color background;
+    bool operator==(const Frame&) const = default;
+  } frame_;
 };
 
 }  // namespace engine

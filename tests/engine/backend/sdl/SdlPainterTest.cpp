@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "engine/backend/sdl/SdlDamage.h"
 #include "engine/backend/sdl/SdlSpans.h"
 #include "engine/backend/sdl/SdlTextLayouts.h"
 #include "engine/render/Tessellate.h"
@@ -15,10 +17,13 @@ using namespace engine;
 
 namespace {
 
-// A software renderer drawing into a 200 x 80 surface.
+// A software renderer drawing into a surface, 200 x 80 unless said.
 struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 80, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  explicit Canvas(int w = 200, int h = 80)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
   ~Canvas() {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -357,4 +362,176 @@ TEST(SdlSpans, RunsCoverEachPixelOnce) {
     ASSERT_EQ(p & 0xff, 10u) << "a pixel filled twice";
   }
   EXPECT_GT(covered, 3000);
+}
+
+namespace {
+
+DrawCommand Box(Rect rect, Color color, ShapeKind kind = ShapeKind::Box) {
+  DrawCommand c;
+  c.kind = DrawKind::Shape;
+  c.space = DrawSpace::Screen;
+  c.rect = rect;
+  c.shape.kind = kind;
+  c.shape.cornerRadius = 6;
+  c.color = color;
+  return c;
+}
+
+// A screen of each kind of command: a world drawn through a camera (a ground, a sun, an image),
+// then panels, a rim, a translucent veil, a line, a clipped label and a star over them.
+std::vector<DrawCommand> Scene() {
+  std::vector<DrawCommand> s;
+  s.push_back(Box({-10, -4, 20, 3}, Color(0.3f, 0.6f, 0.2f)));
+  s.back().space = DrawSpace::World;
+  s.push_back(Box({3, 1, 3, 3}, Color(1, 0.8f, 0.2f, 0.8f), ShapeKind::Circle));
+  s.back().space = DrawSpace::World;
+  DrawCommand image;
+  image.kind = DrawKind::Quad;
+  image.space = DrawSpace::World;
+  image.rect = {-6, -1, 3, 3};
+  image.texture = GQ_TEST_DATA_DIR "/render/sprites/block.png";
+  s.push_back(image);
+  s.push_back(Box({20, 20, 80, 50}, Color(0.2f, 0.3f, 0.7f), ShapeKind::RoundedBox));
+  s.back().shape.outlineWidth = 3;
+  s.back().shape.outline = Color::white();
+  s.push_back(Box({140, 90, 70, 50}, Color(0.8f, 0.2f, 0.3f), ShapeKind::Circle));
+  s.push_back(Box({60, 40, 90, 60}, Color(0, 0, 0, 0.4f)));
+  DrawCommand line;
+  line.kind = DrawKind::Line;
+  line.space = DrawSpace::Screen;
+  line.points = {{10, 150}, {100, 120}, {200, 150}};
+  line.width = 5;
+  line.color = Color(0.9f, 0.9f, 0.1f, 0.7f);
+  s.push_back(line);
+  DrawCommand label = Label();
+  label.rect = {30, 100, 150, 30};
+  label.clipped = true;
+  label.clip = {30, 100, 90, 30};
+  s.push_back(label);
+  s.push_back(Box({180, 10, 40, 40}, Color(1, 1, 1, 0.6f), ShapeKind::Star));
+  return s;
+}
+
+DrawList ListOf(const std::vector<DrawCommand>& commands) {
+  DrawList list;
+  list.width = 240;
+  list.height = 160;
+  list.hasCamera = true;
+  list.view = Affine2D{10, 0, 0, 10, 120, 80};  // 10 pixels a unit, the origin mid-screen
+  list.viewport = {0, 40, 240, 120};
+  list.background = Color(0.1f, 0.1f, 0.2f);
+  for (const DrawCommand& c : commands) list.Add(c);
+  list.Sort();
+  return list;
+}
+
+std::vector<Uint32> Drawn(SdlPainter& painter, Canvas& canvas, const DrawList& list) {
+  painter.Paint(list);
+  SDL_RenderFlush(canvas.renderer);
+  return canvas.Pixels();
+}
+
+}  // namespace
+
+// A painter that redraws only what changed shows, after each change, exactly what a painter
+// drawing the whole list shows, and draws again no more than the changed command's old and new
+// places (here a small part of the screen).
+TEST(SdlPainter, RedrawingOnlyWhatChangedShowsWhatDrawingEverythingShows) {
+  struct Change {
+    const char* what;
+    std::function<void(std::vector<DrawCommand>&)> apply;
+    bool small = true;  // the change touches a small part of the screen
+  };
+  const Change changes[] = {
+      {"nothing", [](std::vector<DrawCommand>&) {}},
+      {"a panel moved", [](std::vector<DrawCommand>& s) { s[3].rect.x += 12; }},
+      {"a circle moved by a third of a pixel", [](std::vector<DrawCommand>& s) { s[4].rect.y += 0.33f; }},
+      {"a world circle moved", [](std::vector<DrawCommand>& s) { s[1].transform = Affine2D{1, 0, 0, 1, 0.6f, 0}; }},
+      {"the veil recoloured", [](std::vector<DrawCommand>& s) { s[5].color = Color(0.5f, 0, 0, 0.5f); }},
+      {"the rim recoloured", [](std::vector<DrawCommand>& s) { s[3].shape.outline = Color::red(); }},
+      {"the image removed", [](std::vector<DrawCommand>& s) { s.erase(s.begin() + 2); }},
+      {"the line removed", [](std::vector<DrawCommand>& s) { s.erase(s.begin() + 6); }},
+      {"a translucent box added under the veil",
+       [](std::vector<DrawCommand>& s) {
+         s.insert(s.begin() + 5, Box({90, 50, 30, 30}, Color(0, 1, 0, 0.5f)));
+       }},
+      {"the veil and the circle swapped", [](std::vector<DrawCommand>& s) { std::swap(s[4], s[5]); }},
+      {"the label's text changed", [](std::vector<DrawCommand>& s) { s[7].text = "Coins 99"; }},
+      {"the label's clip widened", [](std::vector<DrawCommand>& s) { s[7].clip.width = 150; }},
+      {"the star turned", [](std::vector<DrawCommand>& s) { s[8].transform = Affine2D::Rotation(3); }, false},
+      {"the camera moved", [](std::vector<DrawCommand>&) {}, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    std::vector<DrawCommand> scene = Scene();
+    Canvas canvas(240, 160);
+    SdlPainter painter(canvas.renderer, SdlPainter::Redraw::Changes);
+    const DrawList before = ListOf(scene);
+    const std::vector<Uint32> first = Drawn(painter, canvas, before);
+    EXPECT_EQ(Drawn(painter, canvas, before), first);
+    EXPECT_TRUE(painter.Paint(before).empty()) << "an unchanged list draws nothing";
+
+    change.apply(scene);
+    DrawList after = ListOf(scene);
+    if (std::string_view(change.what) == "the camera moved") after.view.tx += 3;
+    const std::vector<SDL_Rect> redrawn = painter.Paint(after);
+    SDL_RenderFlush(canvas.renderer);
+    const std::vector<Uint32> partial = canvas.Pixels();
+
+    Canvas whole(240, 160);
+    SdlPainter everything(whole.renderer);
+    const std::vector<Uint32> expected = Drawn(everything, whole, after);
+    EXPECT_EQ(Differing(partial, expected, 0), 0);
+    long long area = 0;
+    for (const SDL_Rect& r : redrawn) area += static_cast<long long>(r.w) * r.h;
+    if (std::string_view(change.what) == "nothing") {
+      EXPECT_TRUE(redrawn.empty());
+    } else {
+      EXPECT_FALSE(redrawn.empty());
+      EXPECT_NE(partial, first) << "the change is visible";
+    }
+    if (change.small) {
+      EXPECT_LT(area, 240 * 160 / 4) << "drawn again: " << area << " pixels";
+    }
+  }
+}
+
+// The damage is kept in a few rectangles that never overlap (a translucent command redrawn in two
+// of them would blend twice) and cover every place given.
+TEST(SdlDamage, MergedRectanglesCoverEveryPlaceAndNeverOverlap) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Rect> places;
+  };
+  std::vector<SDL_Rect> scattered, chain;
+  for (int i = 0; i < 40; ++i) scattered.push_back({(i * 37) % 500, (i * 53) % 900, 10 + i % 7, 12});
+  for (int i = 0; i < 12; ++i) chain.push_back({i * 9, i * 9, 10, 10});  // each overlaps the next
+  const Case cases[] = {
+      {"apart", {{0, 0, 10, 10}, {50, 50, 10, 10}}},
+      {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}, {100, 0, 5, 5}}},
+      {"a union overlapping a third", {{0, 0, 10, 10}, {20, 0, 10, 10}, {5, 5, 20, 2}}},
+      {"a chain", chain},
+      {"more than the limit", scattered},
+      {"empty ones", {{0, 0, 0, 10}, {5, 5, 10, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<SDL_Rect> rects;
+    for (const SDL_Rect& r : c.places) SdlDamage::Merge(rects, r);
+    EXPECT_LE(rects.size(), static_cast<size_t>(SdlDamage::kMaxRects));
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&rects[i], &rects[j]));
+    for (const SDL_Rect& r : c.places) {
+      if (r.w <= 0 || r.h <= 0) continue;
+      long long covered = 0;
+      for (const SDL_Rect& m : rects) {
+        SDL_Rect o;
+        if (SDL_IntersectRect(&r, &m, &o)) covered += static_cast<long long>(o.w) * o.h;
+      }
+      EXPECT_EQ(covered, static_cast<long long>(r.w) * r.h) << r.x << "," << r.y;
+    }
+    if (std::string_view(c.what) == "empty ones") {
+      EXPECT_TRUE(rects.empty());
+    }
+  }
 }
