@@ -107,7 +107,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, Redraw redraw, std::string fontPa
     : renderer_(renderer),
       redraw_(redraw),
       textures_(renderer),
-      font_(renderer, std::move(fontPath)),
+      texts_(renderer, std::move(fontPath)),
       masks_(renderer) {}
 
 SDL_Rect SdlPainter::ToSdl(const Rect& r) const {
@@ -228,8 +228,7 @@ SDL_Rect SdlPainter::Bounds(const DrawCommand& c, const Affine2D& m) {
       break;
     }
     case DrawKind::Text: {
-      int pixels = 0;
-      const std::vector<SdlTextLayouts::Quad>* quads = TextQuads(c, m, pixels);
+      const std::vector<SdlTextLayouts::Quad>* quads = texts_.Layout(c, m);
       if (!quads || quads->empty()) return {};
       x0 = y0 = std::numeric_limits<float>::max();
       x1 = y1 = std::numeric_limits<float>::lowest();
@@ -362,37 +361,6 @@ void SdlPainter::DrawQuad(const DrawCommand& c, const Affine2D& m) {
   SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
 }
 
-const std::vector<SdlTextLayouts::Quad>* SdlPainter::TextQuads(const DrawCommand& c, const Affine2D& m, int& pixels) {
-  if (c.text.empty() || c.fontSize <= 0) return nullptr;
-  Vector2 axes = m.AxisScales();
-  float scale = (axes.x + axes.y) * 0.5f;  // renderer pixels per local unit
-  const float size = c.fontSize * scale;
-  if (!(size >= 0.5f && size < 1e6f)) return nullptr;
-  pixels = static_cast<int>(std::lround(size));
-  SdlFont::Face* face = font_.GetFace(pixels);
-  if (!face) return nullptr;
-  return &texts_.Get(c, pixels, *face);
-}
-
-void SdlPainter::DrawText(const DrawCommand& c, const Affine2D& m) {
-  int pixels = 0;
-  const std::vector<SdlTextLayouts::Quad>* layout = TextQuads(c, m, pixels);
-  if (!layout || layout->empty()) return;
-  const std::vector<SdlTextLayouts::Quad>& quads = *layout;
-  SDL_Texture* atlas = font_.atlas().texture();  // after the layout: it may have added glyphs
-  if (!atlas) return;
-  const float du = 1.0f / static_cast<float>(font_.atlas().width()),
-              dv = 1.0f / static_cast<float>(font_.atlas().height());
-  SDL_Color col = engine::ToSdl(c.color);
-  vertices_.clear();
-  for (const SdlTextLayouts::Quad& q : quads) {
-    float u0 = static_cast<float>(q.cell.x) * du, u1 = static_cast<float>(q.cell.x + q.cell.w) * du;
-    float v0 = static_cast<float>(q.cell.y) * dv, v1 = static_cast<float>(q.cell.y + q.cell.h) * dv;
-    SDL_Vertex a = Vertex(m.Apply({q.x0, q.y0}), col, u0, v0), b = Vertex(m.Apply({q.x1, q.y0}), col, u1, v0);
-    SDL_Vertex cc = Vertex(m.Apply({q.x1, q.y1}), col, u1, v1), d = Vertex(m.Apply({q.x0, q.y1}), col, u0, v1);
-    vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
-  }
-  SDL_RenderGeometry(renderer_, atlas, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-}
+void SdlPainter::DrawText(const DrawCommand& c, const Affine2D& m) { texts_.Draw(c, m, engine::ToSdl(c.color)); }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // surface's). Boxes, rounded boxes and circles (and their rims) are filled row by row as runs of
 // pixels, polygons and lines of a few triangles too (SdlSpans.h); other shapes that stay put or
 // only move are copied from masks (SdlShapeMasks.h), and the rest filled as triangles. Images come
-// from PNG files, text from the glyph atlas, laid out once while the text stays the same
-// (SdlTextLayouts.h). Internal to the SDL backend; it does not present.
+// from PNG files, texts from the glyph atlas (SdlTextPainter.h). Internal to the SDL backend; it
+// does not present.
 //
 // A painter whose target keeps its pixels from one Paint to the next (a software surface, a
 // software renderer's window) may redraw only what changed (Redraw::Changes): the rectangles where
@@ -19,10 +19,9 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlDamage.h"
-#include "engine/backend/sdl/SdlFont.h"
 #include "engine/backend/sdl/SdlShapeMasks.h"
 #include "engine/backend/sdl/SdlSpans.h"
-#include "engine/backend/sdl/SdlTextLayouts.h"
+#include "engine/backend/sdl/SdlTextPainter.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/Color.h"
 #include "engine/render/Affine2D.h"
@@ -62,8 +61,6 @@ class SdlPainter {
   SDL_Rect ClipOf(const DrawList& list, const DrawCommand& c) const;
   // The renderer pixels `c` may touch, placed by `m` (before clipping); empty when none.
   SDL_Rect Bounds(const DrawCommand& c, const Affine2D& m);
-  // The layout of text command `c` drawn by `m` and its pixel size; null when it draws nothing.
-  const std::vector<SdlTextLayouts::Quad>* TextQuads(const DrawCommand& c, const Affine2D& m, int& pixels);
   // Clears `area` and draws the recorded commands that touch it, clipped to it.
   void PaintArea(const DrawList& list, const SDL_Rect& area);
   void DrawShape(const DrawCommand& c, const Affine2D& m);
@@ -83,8 +80,7 @@ class SdlPainter {
   SDL_Renderer* renderer_;
   Redraw redraw_;
   SdlTextures textures_;
-  SdlFont font_;
-  SdlTextLayouts texts_;
+  SdlTextPainter texts_;
   SdlShapeMasks masks_;
   SdlSpans spans_;
   std::vector<Vector2> scratch_;
