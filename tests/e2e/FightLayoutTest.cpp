@@ -1,7 +1,8 @@
 // The fight on a portrait screen, as a player sees it: the board centred across the screen, the
-// hero and every enemy whole on screen above the board, the hero on the left facing the wave; in
-// a campaign fight that follows a day whose location the hero never reached, and in the arena.
-// The arena's wave counter stands apart from the hero's level label.
+// hero, the cart behind it and every enemy whole on screen above the board, the hero on the left
+// facing the wave, the hero's stats panel opaque over the sky; in a campaign fight that follows a
+// day whose location the hero never reached, and in the arena. The arena's wave counter stands
+// apart from the hero's level label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,26 +28,14 @@
 #include "tests/e2e/ArenaPlayer.h"
 #include "tests/e2e/FightPlayer.h"
 #include "tests/e2e/SavedProfile.h"
+#include "tests/e2e/ScreenBounds.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Taps.h"
 
 namespace {
 
-// The screen rectangle covered by the shown sprites on and below `o`.
-engine::Rect ScreenBounds(const engine::GameObject& o) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const engine::SpriteRenderer* s : o.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-    if (!s->enabled() || !s->sprite) continue;
-    const engine::Rect local = s->localRect();
-    for (engine::Vector2 corner :
-         {engine::Vector2{local.xMin(), local.yMin()}, engine::Vector2{local.xMax(), local.yMax()}}) {
-      const engine::Vector2 p = e2e::ScreenOf(s->transform()->TransformPoint({corner.x, corner.y, 0}));
-      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+using e2e::ScreenBounds;
 
 struct FightCase {
   const char* name;
@@ -64,7 +53,7 @@ class FightLayout : public ::testing::TestWithParam<FightCase> {
   e2e::SavedProfile profile{"fight_layout"};
 };
 
-TEST_P(FightLayout, TheBoardIsCentredAndTheFightersStandWholeAboveIt) {
+TEST_P(FightLayout, TheBoardIsCentredTheFightersAndTheCartStandWholeAboveItAndTheStatsPanelIsOpaque) {
   engine::testing::Harness& h = profile.h();
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
@@ -104,6 +93,21 @@ TEST_P(FightLayout, TheBoardIsCentredAndTheFightersStandWholeAboveIt) {
   EXPECT_GE(hero.xMin(), 0) << "the hero whole on screen";
   EXPECT_GT(hero.yMin(), boardTop) << "the hero above the board";
   EXPECT_FALSE(e2e::PixelAt(shot.get(), hero.center()) == background) << "the hero is drawn";
+  const engine::Rect cart = ScreenBounds(*e2e::FindActive("Cart"));
+  EXPECT_GE(cart.xMin(), 4) << "the cart behind the hero whole on screen";
+  EXPECT_LE(cart.xMax(), hero.center().x) << "the cart behind the hero";
+
+  // The hero's stats panel is opaque: its empty corner beside the defence shows the panel's own
+  // colour, whatever of the sky lies behind it.
+  const engine::Rect hud = e2e::FindActive("HeroStatsHud")->GetComponent<engine::RectTransform>()->screenRect();
+  const engine::Rect corner{hud.center().x + hud.width * 0.16f, hud.yMin() + hud.height * 0.12f, hud.width * 0.28f,
+                            hud.height * 0.3f};
+  EXPECT_EQ(e2e::CountIn(shot.get(), corner,
+                         [](const e2e::Rgb& p) {
+                           return !(p == e2e::Rgb{0x26, 0x2D, 0x4A});
+                         }),
+            0)
+      << "the sky shows through the stats panel";
 
   if (GetParam().arena) {
     const auto rectOf = [](const char* name) {

@@ -60,7 +60,7 @@ class MainMenuInChapterTwo : public MainMenu {
   }
 };
 
-TEST_F(MainMenuInChapterTwo, EachTabShowsItsOwnPanelAndRisesAboveTheBar) {
+TEST_F(MainMenuInChapterTwo, EachTabShowsItsOwnPanelAndRisesAboveTheBarTheHeroesPanelClearOfPlay) {
   e2e::OffscreenScreen screen;
   ASSERT_TRUE(screen.opened());
   h.StepSeconds(0.3f);
@@ -107,6 +107,14 @@ TEST_F(MainMenuInChapterTwo, EachTabShowsItsOwnPanelAndRisesAboveTheBar) {
                  e2e::Rgb{0x2E, 0x35, 0x50});
     }
   EXPECT_GT(drawn, 8) << "the hero model in the characters tab";
+  // The heroes panel ends above the Play button, whose top shows its own green.
+  const auto rectOf = [](const char* name) {
+    return e2e::FindActive(name)->GetComponent<engine::RectTransform>()->screenRect();
+  };
+  const engine::Rect play = rectOf("PlayButton");
+  EXPECT_GE(rectOf("PlayableCharactersPanel").yMin(), play.yMax()) << "the heroes panel over the Play button";
+  EXPECT_EQ(e2e::PixelAt(characters.get(), {play.center().x, play.yMax() - 4}), (e2e::Rgb{0x3D, 0xBE, 0x6B}))
+      << "the Play button's top";
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 

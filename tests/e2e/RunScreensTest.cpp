@@ -1,8 +1,11 @@
 // How the main menu and the chapter map look to a player at 540 x 960, reached through the real
-// buttons and checked by their pixels: the menu hides the level's board behind its backdrop, a run
-// starts on the ground with the hero in view, and every entry of the day log, in both languages,
-// fits its rows and badge and scrolls fully into view, its win flash over the log and clear of the
-// progress bar. Shots are kept in the build folder (run_screens_*.png).
+// buttons and checked by their pixels: the menu hides the level's board, also while the camera
+// swings back to it from a run; its titles stay readable over a passing cloud, the cart behind the
+// hero stands whole and the hero's health bar and shield show only in a run; a run starts on the
+// ground with the hero in view; a next day pressed before a won fight's level-up still gets its
+// pick; and every entry of the day log, in both languages, fits its rows and badge and scrolls
+// fully into view, its win flash over the log and clear of the progress bar. Shots are kept in the
+// build folder (run_screens_*.png).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,8 +23,11 @@
 #include "game/Board/Managers/BoardManager.h"
 #include "game/Chapters/Managers/ChapterManager.h"
 #include "game/Chapters/Views/EventEffectView.h"
+#include "game/Experience/Managers/ExperienceManager.h"
+#include "game/Perks/Managers/PerkManager.h"
 #include "game/Utils/DataManager.h"
 #include "tests/e2e/FightPlayer.h"
+#include "tests/e2e/ScreenBounds.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ShippedGame.h"
 #include "tests/e2e/Taps.h"
@@ -71,10 +77,13 @@ class RunScreens : public ::testing::Test {
     return false;
   }
 
-  // Every board cell on the screen, outside the menu's controls, shows the backdrop.
-  void ExpectBoardHidden(const e2e::Image& shot, const std::string& when) {
+  // Every board cell on the screen, outside the menu's controls, shows the backdrop: `backdrop`,
+  // or, where a fading overlay tints the screen, the colour at the screen's left edge on its row
+  // (outside the board, where only the backdrop can be).
+  void ExpectBoardHidden(const e2e::Image& shot, const std::string& when, bool tinted = false) {
     ASSERT_TRUE(shot);
-    const std::vector<engine::Rect> controls = {RectOf("PlayButton"), RectOf("TabBar")};
+    const std::vector<engine::Rect> controls = {RectOf("PlayButton"), RectOf("TabBar"), RectOf("ChestProgressButton"),
+                                                RectOf("Pointer")};
     const Game::BoardGrid& board = e2e::Board();
     int onScreen = 0;
     for (int x = 0; x < board.width(); ++x)
@@ -86,9 +95,28 @@ class RunScreens : public ::testing::Test {
         for (const engine::Rect& r : controls) covered |= r.Contains(at);
         if (covered) continue;
         ++onScreen;
-        EXPECT_EQ(e2e::PixelAt(shot.get(), at), kBackdrop) << when << ": the board's cell " << x << "," << y;
+        const e2e::Rgb backdrop = tinted ? e2e::PixelAt(shot.get(), {1, at.y}) : kBackdrop;
+        EXPECT_EQ(e2e::PixelAt(shot.get(), at), backdrop) << when << ": the board's cell " << x << "," << y;
       }
-    EXPECT_GT(onScreen, 0) << when << ": the board lies under the menu's screen";
+    if (!tinted) {
+      EXPECT_GT(onScreen, 0) << when << ": the board lies under the menu's screen";
+    }
+  }
+
+  // The cart behind the hero stands whole on the screen.
+  void ExpectCartWhole(const std::string& when) {
+    const engine::Rect cart = e2e::ScreenBounds(*e2e::FindActive("Cart"));
+    EXPECT_GE(cart.xMin(), 4) << when << ": the cart's left end on the screen";
+    EXPECT_LE(cart.xMax(), e2e::ScreenOf(e2e::FindActive("Hero")->transform()->position()).x) << when;
+  }
+
+  // The red of the hero's health bar and the blue of its shield badge under the hero, counted.
+  int HeroBarPixels(const e2e::Image& shot) {
+    const engine::Vector2 under = e2e::ScreenOf(e2e::FindActive("Hero")->transform()->position());
+    const engine::Rect below{under.x - 100, under.y - 90, 200, 80};
+    return e2e::CountIn(shot.get(), below, [](const e2e::Rgb& p) {
+      return (p.r > 180 && p.g < 100 && p.b < 100) || (p.b > 200 && p.r < 120 && p.g > 100);
+    });
   }
 
   // The hero and the ground stand in the world's strip above `panel`, on the screen.
@@ -143,7 +171,7 @@ class RunScreens : public ::testing::Test {
   }
 };
 
-TEST_F(RunScreens, TheMainMenuHidesTheLevelsBoardBehindItsBackdropAtBootAndBackFromARun) {
+TEST_F(RunScreens, TheMainMenuHidesTheLevelsBoardAtBootWhileTheCameraSwingsBackFromARunAndAtRest) {
   ASSERT_TRUE(e2e::BootToMainMenu(h));
   ASSERT_TRUE(h.RunUntil([&] { return CameraAtRest(); }, 120));
   const engine::Rect menuPanel{0, 0, 540, RectOf("MenuBackdrop").yMax()};
@@ -153,11 +181,20 @@ TEST_F(RunScreens, TheMainMenuHidesTheLevelsBoardBehindItsBackdropAtBootAndBackF
     ExpectHeroOnTheGround(shot, menuPanel, "at boot");
   }
 
-  // Into a run and out again through the in-run settings.
+  // Into a run, far enough for the gameplay camera to frame it, and out again through the in-run
+  // settings: every second frame of the camera's swing back to the menu hide the board.
   ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
   ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return CameraAtRest(); }, 120));
   ASSERT_TRUE(e2e::TapButton(h, "SettingsButton"));
   ASSERT_TRUE(e2e::TapButton(h, "LeaveButton"));
+  ASSERT_TRUE(h.RunUntil(
+      [] { return Game::GameStateManager::instance->currentGameState() == Game::GameState::MainMenu; }, 600));
+  int swing = 0;
+  for (; swing < 200 && !CameraAtRest(); swing += 2) {  // each shot steps two frames
+    ExpectBoardHidden(Shoot("main_menu_swing"), "frame " + std::to_string(swing) + " of the swing back", true);
+  }
+  EXPECT_GT(swing, 6) << "the camera swings back";
   ASSERT_TRUE(h.RunUntil(
       [&] {
         return Game::GameStateManager::instance->currentGameState() == Game::GameState::MainMenu &&
@@ -169,6 +206,46 @@ TEST_F(RunScreens, TheMainMenuHidesTheLevelsBoardBehindItsBackdropAtBootAndBackF
   EXPECT_EQ(e2e::FindActive("LogView"), nullptr) << "the day log stays with the map";
   ExpectBoardHidden(shot, "back from a run");
   ExpectHeroOnTheGround(shot, menuPanel, "back from a run");
+}
+
+// A cloud drifting behind the menu's titles leaves them on their dark plate; the cart behind the
+// hero is whole and the hero wears no health bar or shield in the menu (they come with the run).
+TEST_F(RunScreens, TheMenusTitlesStayReadableOverACloudTheCartIsWholeAndTheHerosBarsWaitForTheRun) {
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(h.RunUntil([&] { return CameraAtRest(); }, 120));
+  EXPECT_EQ(TextOf("LongestDayLabel"), "Farthest: day 1") << "a new player stands at the first day";
+
+  // The upper edge of each title's rectangle, above its letters, where a cloud lies behind it.
+  std::vector<engine::Rect> clouds;
+  for (const char* layer : {"Clouds0", "Clouds1"}) {
+    engine::Transform* t = e2e::FindActive(layer)->transform();
+    for (int k = 0; k < t->childCount(); ++k) clouds.push_back(e2e::ScreenBounds(*t->GetChild(k)->gameObject()));
+  }
+  const auto behind = [&](const char* title) {
+    const engine::Rect label = RectOf(title);
+    const engine::Rect edge{label.x, label.yMax() - 3, label.width, 2};
+    for (const engine::Rect& cloud : clouds) {
+      const engine::Rect part = engine::Rect::Intersect(edge, cloud);
+      if (part.width > 20 && part.height > 1) return part;
+    }
+    return engine::Rect{};
+  };
+  ASSERT_TRUE(h.RunUntil([&] { return behind("ChapterLabel").width > 0; }, 60 * 60)) << "no cloud passes the title";
+  const e2e::Image shot = Shoot("main_menu_cloud");
+  ASSERT_TRUE(shot);
+  for (const char* title : {"ChapterLabel", "LevelLabel", "LongestDayLabel"}) {
+    const engine::Rect part = behind(title);
+    if (part.width == 0) continue;
+    EXPECT_EQ(e2e::CountIn(shot.get(), part, [](const e2e::Rgb& p) { return p.r > 150 || p.g > 150 || p.b > 170; }), 0)
+        << title << ": a light cloud right behind its white letters";
+  }
+  ExpectCartWhole("in the menu");
+  EXPECT_EQ(HeroBarPixels(shot), 0) << "the hero's bars in the menu";
+
+  ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return CameraAtRest(); }, 120));
+  EXPECT_GT(HeroBarPixels(Shoot("run_start_bars")), 40) << "the hero's bars in the run";
+  ExpectCartWhole("in the run");
 }
 
 TEST_F(RunScreens, ARunStartsOnTheGroundWithTheHeroInViewBeforeItsFirstDayWhichIsDayOne) {
@@ -213,6 +290,27 @@ TEST_F(RunScreens, AWonFightsRewardEntryShowsItsExperienceAndGoldApartInsideTheL
   const e2e::Image shot = Shoot("fight_reward");
   EXPECT_TRUE(Inside(RectOf(LastEntry()), RectOf("LogView"))) << "the reward entry inside the log";
   ExpectRowsApart(shot, LastEntry(), 2, "the fight's reward entry");
+}
+
+// The next-day button is pressable as soon as the map returns after a won fight, before the
+// fight's experience is counted in. Pressed at once, and the next fight started at once, the
+// level-up still opens over the fight, its pick is taken, and the fight plays on to its end.
+TEST_F(RunScreens, ANextDayPressedBeforeAWonFightsLevelUpStillOffersItsPickAndTheNextFightPlaysOn) {
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(e2e::StartFight(h));
+  ASSERT_TRUE(e2e::PlayFight(h)) << h.LogText();
+  Game::ExperienceManager& experience = *Game::ExperienceManager::instance;
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));
+  EXPECT_EQ(experience.level(), 0) << "pressed before the level-up";
+  ASSERT_TRUE(e2e::TapButton(h, "FightButton"));
+  ASSERT_TRUE(h.RunUntil([] { return e2e::Tappable("CardButton"); }, 600)) << "the level-up never opened";
+  EXPECT_EQ(experience.level(), 1);
+  ASSERT_TRUE(e2e::TapButton(h, "CardButton"));
+  EXPECT_EQ(Game::PerkManager::instance->perksOwned.size(), 1u) << "the pick taken";
+  h.StepSeconds(1);
+  EXPECT_FALSE(e2e::Tappable("CardButton")) << "the popup closed";
+  ASSERT_TRUE(h.RunUntil([] { return e2e::At(Game::TurnStep::PlayerInput) && e2e::BoardFull(); }, 600));
+  EXPECT_TRUE(e2e::PlayFight(h)) << "the fight takes links to its end\n" << h.LogText();
 }
 
 class RunScreensIn : public RunScreens, public ::testing::WithParamInterface<const char*> {};
