@@ -208,36 +208,44 @@ TEST_F(RunScreens, TheMainMenuHidesTheLevelsBoardAtBootWhileTheCameraSwingsBackF
   ExpectHeroOnTheGround(shot, menuPanel, "back from a run");
 }
 
-// A cloud drifting behind the menu's titles leaves them on their dark plate; the cart behind the
-// hero is whole and the hero wears no health bar or shield in the menu (they come with the run).
+// A cloud drifting behind the menu's chapter title leaves it on its dark plate, and the titles
+// below it stand clear of the clouds; the cart behind the hero is whole and the hero wears no
+// health bar or shield in the menu (they come with the run).
 TEST_F(RunScreens, TheMenusTitlesStayReadableOverACloudTheCartIsWholeAndTheHerosBarsWaitForTheRun) {
   ASSERT_TRUE(e2e::BootToMainMenu(h));
   ASSERT_TRUE(h.RunUntil([&] { return CameraAtRest(); }, 120));
   EXPECT_EQ(TextOf("LongestDayLabel"), "Farthest: day 1") << "a new player stands at the first day";
 
-  // The upper edge of each title's rectangle, above its letters, where a cloud lies behind it.
   std::vector<engine::Rect> clouds;
-  for (const char* layer : {"Clouds0", "Clouds1"}) {
-    engine::Transform* t = e2e::FindActive(layer)->transform();
-    for (int k = 0; k < t->childCount(); ++k) clouds.push_back(e2e::ScreenBounds(*t->GetChild(k)->gameObject()));
-  }
-  const auto behind = [&](const char* title) {
-    const engine::Rect label = RectOf(title);
-    const engine::Rect edge{label.x, label.yMax() - 3, label.width, 2};
-    for (const engine::Rect& cloud : clouds) {
-      const engine::Rect part = engine::Rect::Intersect(edge, cloud);
-      if (part.width > 20 && part.height > 1) return part;
+  const auto findClouds = [&] {
+    clouds.clear();
+    for (const char* layer : {"Clouds0", "Clouds1"}) {
+      engine::Transform* t = e2e::FindActive(layer)->transform();
+      for (int k = 0; k < t->childCount(); ++k) clouds.push_back(e2e::ScreenBounds(*t->GetChild(k)->gameObject()));
     }
-    return engine::Rect{};
   };
-  ASSERT_TRUE(h.RunUntil([&] { return behind("ChapterLabel").width > 0; }, 60 * 60)) << "no cloud passes the title";
+  // The upper edge of the chapter title's rectangle, above its letters, where a cloud lies behind.
+  const engine::Rect title = RectOf("ChapterLabel");
+  const engine::Rect edge{title.x, title.yMax() - 3, title.width, 2};
+  engine::Rect behind;
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        findClouds();
+        for (const engine::Rect& cloud : clouds) {
+          behind = engine::Rect::Intersect(edge, cloud);
+          if (behind.width > 20 && behind.height > 1) return true;
+        }
+        return false;
+      },
+      60 * 60))
+      << "no cloud passes the title";
   const e2e::Image shot = Shoot("main_menu_cloud");
   ASSERT_TRUE(shot);
-  for (const char* title : {"ChapterLabel", "LevelLabel", "LongestDayLabel"}) {
-    const engine::Rect part = behind(title);
-    if (part.width == 0) continue;
-    EXPECT_EQ(e2e::CountIn(shot.get(), part, [](const e2e::Rgb& p) { return p.r > 150 || p.g > 150 || p.b > 170; }), 0)
-        << title << ": a light cloud right behind its white letters";
+  EXPECT_EQ(e2e::CountIn(shot.get(), behind, [](const e2e::Rgb& p) { return p.r > 150 || p.g > 150 || p.b > 170; }), 0)
+      << "a light cloud right behind the title's white letters";
+  findClouds();
+  for (const char* below : {"LevelLabel", "LongestDayLabel"}) {
+    for (const engine::Rect& cloud : clouds) EXPECT_GE(cloud.yMin(), RectOf(below).yMax()) << below << " under a cloud";
   }
   ExpectCartWhole("in the menu");
   EXPECT_EQ(HeroBarPixels(shot), 0) << "the hero's bars in the menu";
