@@ -300,6 +300,28 @@ TEST_F(RunScreens, AWonFightsRewardEntryShowsItsExperienceAndGoldApartInsideTheL
   ExpectRowsApart(shot, LastEntry(), 2, "the fight's reward entry");
 }
 
+// A run left once its log has scrolled down, then started again: the fresh log's opening line
+// stands at the top of the log's view, not scrolled out of it.
+TEST_F(RunScreens, ARunStartedAgainAfterALongLogShowsTheChaptersOpeningLineInTheLog) {
+  ASSERT_TRUE(e2e::BootToMainMenu(h));
+  ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "NextDayButton"));  // the chapter's fixed choice
+  ASSERT_TRUE(h.RunUntil([] { return e2e::Tappable("OptionA"); }, 120));
+  WaitForTheLogsEnd();
+  ASSERT_GT(RectOf("LogContent").height, RectOf("LogView").height) << "a log longer than its view";
+  ASSERT_TRUE(e2e::TapButton(h, "SettingsButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "LeaveButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "PlayButton"));
+  h.StepSeconds(1);
+  engine::Transform* content = e2e::FindActive("LogContent")->transform();
+  ASSERT_EQ(content->childCount(), 1) << "the opening line alone";
+  const engine::GameObject& opening = *content->GetChild(0)->gameObject();
+  EXPECT_TRUE(Inside(RectOf(opening), RectOf("LogView"))) << "the opening line inside the log's view";
+  EXPECT_GT(e2e::CountIn(Shoot("run_again").get(), RectOf(opening), e2e::White), 40) << "its text on the screen";
+}
+
 // The next-day button is pressable as soon as the map returns after a won fight, before the
 // fight's experience is counted in. Pressed at once, and the next fight started at once, the
 // level-up still opens over the fight, its pick is taken, and the fight plays on to its end.

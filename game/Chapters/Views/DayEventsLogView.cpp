@@ -223,6 +223,12 @@ void DayEventsLogView::ChapterRestartCheck() {
 }
 
 void DayEventsLogView::ClearLogs() {
+  // The view goes back to the log's top while the entries still fill it (they go at the end of the
+  // frame), so the next entries start in view: a log no taller than its view is never moved.
+  if (_scrollRect) {
+    engine::Tween::KillAll(_scrollRect.get());
+    _scrollRect->SetVerticalNormalizedPosition(1);
+  }
   for (engine::Ref<engine::GameObject>& entry : _spawnedLogs) {
     if (entry) engine::Object::Destroy(entry.get());
   }

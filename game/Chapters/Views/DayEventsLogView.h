@@ -27,7 +27,8 @@
 // arena manager reads as off): Gameplay marks the start-up done; GameOver clears the log; MainMenu after start-up
 // clears it and adds the opening line again (ChapterRestartCheck: with no saved run and a level loaded, a neutral entry
 // with the chapter's translated startText). The log is created with the core scenes, before the first level is loaded,
-// so a MainMenu before start-up adds the opening line to a log still empty.
+// so a MainMenu before start-up adds the opening line to a log still empty. Clearing the log also
+// scrolls its view back to the top (a running scroll stopped), so the entries that follow start in view.
 #include <memory>
 #include <vector>
 
