@@ -2,8 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -77,8 +81,33 @@ bool SdlBackend::CreateRenderer(Renderer kind, int driver) {
   return true;
 }
 
+namespace {
+
+// SDL opens the X input method as its video starts (it offers no way to wait for the first text
+// field), and libX11 then reads the locale's table of compose sequences, about 10 ms for a UTF-8
+// locale, unless it finds its own cache of it: it keeps one in the folder XCOMPOSECACHE names when
+// that folder exists (not for root). The cache goes to the user's cache folder, unless the user
+// named one; without a folder the table is read as before.
+void UseComposeCache() {
+  if (std::getenv("XCOMPOSECACHE") || geteuid() == 0) return;
+  std::filesystem::path dir;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
+    dir = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    dir = std::filesystem::path(home) / ".cache";
+  else
+    return;
+  dir /= "gemroad/compose";
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!error) setenv("XCOMPOSECACHE", dir.c_str(), 0);
+}
+
+}  // namespace
+
 bool SdlBackend::OpenWindow(const BackendOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  UseComposeCache();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error("SDL backend: video cannot start: {}", SDL_GetError());
     return false;
