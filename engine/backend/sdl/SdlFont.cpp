@@ -46,19 +46,32 @@ const SdlFont::Glyph& SdlFont::Face::Get(char32_t c) {
   if (TTF_GlyphMetrics32(font_, ch, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
   if (c != U' ' && c != U'\t') {
     SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, ch, SDL_Color{255, 255, 255, 255});
-    SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (s) SDL_FreeSurface(s);
+    SDL_Surface* argb = s && s->format->format != SDL_PIXELFORMAT_ARGB8888
+                            ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)
+                            : s;
     if (argb) {
-      // The glyph is white with its coverage as alpha: the atlas keeps the alpha.
-      std::vector<Uint8> coverage(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
-      for (int y = 0; y < argb->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      // The glyph is white with its coverage as alpha: the atlas keeps the alpha of the pixels
+      // it inks, the rows and columns of nothing around them left out.
+      auto alpha = [argb](int x, int y) {
+        return static_cast<Uint8>(
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x] >> 24);
+      };
+      int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+      for (int y = 0; y < argb->h; ++y)
         for (int x = 0; x < argb->w; ++x)
-          coverage[static_cast<size_t>(y * argb->w + x)] = static_cast<Uint8>(row[x] >> 24);
+          if (alpha(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      if (x1 >= x0) {
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        std::vector<Uint8> coverage(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) coverage[static_cast<size_t>(y * w + x)] = alpha(x0 + x, y0 + y);
+        g.drawn = atlas_->Add(w, h, coverage.data(), w, g.cell);
+        g.left = x0;
+        g.top = y0;
       }
-      g.drawn = atlas_->Add(argb->w, argb->h, coverage.data(), argb->w, g.cell);
-      SDL_FreeSurface(argb);
+      if (argb != s) SDL_FreeSurface(argb);
     }
+    if (s) SDL_FreeSurface(s);
   }
   return glyphs_.emplace(c, g).first->second;
 }

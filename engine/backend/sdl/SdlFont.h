@@ -15,11 +15,13 @@ namespace engine {
 
 class SdlFont {
  public:
-  // A glyph's cell in the atlas: the full line-height cell with the pen at its left edge, so a
-  // glyph drawn at (pen x, line top) sits on the line's baseline.
+  // A glyph's cell in the atlas: the pixels it inks of the line-height box whose left edge is at
+  // the pen and whose top is the line's top (`left`, `top` its place in that box), so a glyph
+  // drawn at (pen x + left, line top - top) sits on the line's baseline.
   struct Glyph {
-    bool drawn = false;  // false for glyphs that draw nothing (spaces)
+    bool drawn = false;  // false for glyphs that ink nothing (spaces)
     SDL_Rect cell{};
+    int left = 0, top = 0;
     int advance = 0;
   };
 

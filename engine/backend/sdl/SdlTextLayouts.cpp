@@ -65,9 +65,8 @@ void SdlTextLayouts::Build(const DrawCommand& c, int pixels, SdlFont::Face& face
       const SdlFont::Glyph& g = face.Get(ch);
       pen += static_cast<float>(face.Advance(prev, ch) - g.advance);  // kerning
       if (g.drawn) {
-        float x0 = x + pen * k;
-        out.push_back(
-            {x0, lineTop, x0 + static_cast<float>(g.cell.w) * k, lineTop - static_cast<float>(g.cell.h) * k, g.cell});
+        const float x0 = x + (pen + static_cast<float>(g.left)) * k, y0 = lineTop - static_cast<float>(g.top) * k;
+        out.push_back({x0, y0, x0 + static_cast<float>(g.cell.w) * k, y0 - static_cast<float>(g.cell.h) * k, g.cell});
       }
       pen += static_cast<float>(g.advance);
       prev = ch;

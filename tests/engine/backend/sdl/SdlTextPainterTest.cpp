@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlPainter.h"
@@ -226,4 +227,52 @@ TEST(SdlTextPainter, ATurnedOrMirroredTextKeepsItsTriangles) {
     EXPECT_GT(drawn, 200);
     EXPECT_EQ(differing, 0);
   }
+}
+
+// The atlas keeps only the pixels a glyph inks; drawn, the glyph sits where the font puts it in
+// its line-height box at the pen: pixel for pixel what the font renders there.
+TEST(SdlTextPainter, AGlyphIsDrawnWhereTheFontPutsItInItsLineBox) {
+  ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
+  TTF_Font* font = TTF_OpenFont(SdlPainter::kFontPath, 30);
+  ASSERT_NE(font, nullptr);
+  const char32_t glyphs[] = {U'g', U'j', U'Ệ', U'ữ', U'.', U'W'};
+  for (char32_t glyph : glyphs) {
+    SCOPED_TRACE(static_cast<unsigned>(glyph));
+    std::string text;  // the code point as UTF-8
+    if (glyph < 0x80) {
+      text = static_cast<char>(glyph);
+    } else {
+      text += static_cast<char>(0xE0 | (glyph >> 12));
+      text += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (glyph & 0x3F));
+    }
+    DrawCommand c = Text(text.c_str(), 30, Color(0.9f, 0.8f, 0.2f));
+    c.align = {HAlign::Left, VAlign::Top};
+    const SDL_Color colour = ToSdl(c.color);
+    Canvas drawn, expected, empty;
+    SdlTextPainter painter(drawn.renderer, SdlPainter::kFontPath);
+    painter.Draw(c, Place(), colour);
+    SDL_RenderFlush(drawn.renderer);
+
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(glyph), {255, 255, 255, 255});
+    ASSERT_NE(rendered, nullptr);
+    SDL_Texture* box = SDL_CreateTextureFromSurface(expected.renderer, rendered);
+    SDL_SetTextureBlendMode(box, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(box, colour.r, colour.g, colour.b);
+    const SDL_Rect at{static_cast<int>(c.rect.x), kHeight - static_cast<int>(c.rect.yMax()), rendered->w, rendered->h};
+    SDL_RenderCopy(expected.renderer, box, nullptr, &at);
+    SDL_RenderFlush(expected.renderer);
+    SDL_DestroyTexture(box);
+    SDL_FreeSurface(rendered);
+
+    int differing = 0, inked = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        differing += ChannelGap(drawn.At(x, y), expected.At(x, y)) > 2;
+        inked += drawn.At(x, y) != empty.At(x, y);
+      }
+    EXPECT_GT(inked, 8);
+    EXPECT_EQ(differing, 0);
+  }
+  TTF_CloseFont(font);
 }
