@@ -284,6 +284,7 @@ void SdlBackend::Present(const DrawList& list) {
     }
     if (stale_) painter_->Invalidate();
     stale_ = false;
+    painter_->SetTarget(SDL_GetWindowSurface(window_));  // made again after a resize
     const std::vector<SDL_Rect>& changed = painter_->Paint(list);
     if (changed.empty()) return;
     // Only the rectangles drawn again go to the display.
@@ -302,6 +303,7 @@ void SdlBackend::Present(const DrawList& list) {
     last_ = list;
     stale_ = false;
   } else {
+    painter_->SetTarget(surface_);
     painter_->Paint(list);
   }
   ++presents_;

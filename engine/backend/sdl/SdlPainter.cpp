@@ -137,6 +137,7 @@ const std::vector<SDL_Rect>& SdlPainter::Paint(const DrawList& list) {
   // What each command would draw, and where.
   damage_.Begin();
   drawn_.clear();
+  covers_.clear();
   const std::vector<DrawCommand>& commands = list.commands();
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
@@ -147,6 +148,8 @@ const std::vector<SDL_Rect>& SdlPainter::Paint(const DrawList& list) {
     const SDL_Rect bounds = Intersection(Bounds(c, m), clip);
     if (bounds.w <= 0 || bounds.h <= 0) continue;
     damage_.Add(Digest(c, m, clip), bounds);
+    const SDL_Rect cover = Cover(c, m, clip);
+    if (cover.w > 0 && cover.h > 0) covers_.push_back({drawn_.size(), cover});
     drawn_.push_back({i, bounds, clip});
   }
   const std::vector<SDL_Rect>& changed = damage_.Finish();
@@ -170,22 +173,63 @@ const std::vector<SDL_Rect>& SdlPainter::Paint(const DrawList& list) {
   return areas_;
 }
 
+namespace {
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+SDL_Rect SdlPainter::Cover(const DrawCommand& c, const Affine2D& m, const SDL_Rect& clip) const {
+  if (c.kind != DrawKind::Shape || c.shape.kind != ShapeKind::Box || m.b != 0 || m.c != 0 ||
+      engine::ToSdl(c.color).a != 255 || c.rect.width <= 0 || c.rect.height <= 0) {
+    return {};
+  }
+  if (c.shape.outlineWidth > 0 && c.shape.outline.a > 0 && engine::ToSdl(c.shape.outline).a != 255) return {};
+  const Vector2 a = m.Apply(c.rect.min()), b = m.Apply(c.rect.max());
+  const float x0 = std::ceil(std::min(a.x, b.x)) + 1, x1 = std::floor(std::max(a.x, b.x)) - 1;
+  const float y0 = std::ceil(std::min(a.y, b.y)) + 1, y1 = std::floor(std::max(a.y, b.y)) - 1;
+  if (!(x1 > x0 && y1 > y0) || std::fabs(x0) > 1e7f || std::fabs(y0) > 1e7f || x1 > 1e7f || y1 > 1e7f) return {};
+  const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  return Intersection(r, clip);
+}
+
 void SdlPainter::PaintArea(const DrawList& list, const SDL_Rect& area) {
   if (area.w <= 0 || area.h <= 0) return;
-  SDL_RenderSetClipRect(renderer_, &area);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &area);
-  if (list.hasCamera) {
-    SDL_Color bg = engine::ToSdl(list.background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_Rect viewport = Intersection(ToSdl(list.viewport), area);
-    if (viewport.w > 0 && viewport.h > 0) SDL_RenderFillRect(renderer_, &viewport);
+  // The last opaque box covering the whole area hides everything below it, the clear included.
+  size_t first = 0;
+  bool clear = true;
+  for (size_t k = covers_.size(); k-- > 0;) {
+    if (Contains(covers_[k].cover, area)) {
+      first = covers_[k].drawn;
+      clear = false;
+      break;
+    }
   }
+  SDL_RenderSetClipRect(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (clear) {
+    Fill(&area, 1, {0, 0, 0, 255}, false);
+    if (list.hasCamera) {
+      SDL_Color bg = engine::ToSdl(list.background);
+      bg.a = 255;
+      SDL_Rect viewport = Intersection(ToSdl(list.viewport), area);
+      if (viewport.w > 0 && viewport.h > 0) Fill(&viewport, 1, bg, false);
+    }
+  }
 
-  for (const Drawn& d : drawn_) {
+  size_t nextCover = 0;
+  for (size_t i = first; i < drawn_.size(); ++i) {
+    const Drawn& d = drawn_[i];
     if (!SDL_HasIntersection(&d.bounds, &area)) continue;
+    // Hidden where it would be drawn by an opaque box drawn later.
+    while (nextCover < covers_.size() && covers_[nextCover].drawn <= i) ++nextCover;
+    const SDL_Rect visible = Intersection(d.bounds, area);
+    bool hidden = false;
+    for (size_t k = nextCover; k < covers_.size() && !hidden; ++k) hidden = Contains(covers_[k].cover, visible);
+    if (hidden) continue;
     const DrawCommand& c = list.commands()[d.index];
     clip_ = Intersection(d.clip, area);
     SDL_RenderSetClipRect(renderer_, &clip_);
@@ -274,24 +318,32 @@ void SdlPainter::FillTriangles(const Affine2D& m, Color color) {
       return;
     }
   }
-  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (few) {
     const std::vector<SDL_Rect>& runs = spans_.Cover(vertices_, clip_);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    if (!runs.empty()) SDL_RenderFillRects(renderer_, runs.data(), static_cast<int>(runs.size()));
-  } else {
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    Fill(runs.data(), static_cast<int>(runs.size()), c, !opaque);
+    return;
   }
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::FillRuns(const std::vector<SDL_Rect>& runs, Color color) {
-  if (runs.empty()) return;
   const SDL_Color c = engine::ToSdl(color);
-  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  Fill(runs.data(), static_cast<int>(runs.size()), c, c.a != 255);
+}
+
+void SdlPainter::Fill(const SDL_Rect* rects, int count, SDL_Color c, bool blend) {
+  if (count <= 0) return;
+  if (target_) {
+    SDL_RenderFlush(renderer_);  // what the renderer holds back is drawn first
+    SdlFills::Fill(target_, rects, count, c, blend);
+    return;
+  }
+  if (!blend) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRects(renderer_, runs.data(), static_cast<int>(runs.size()));
-  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRects(renderer_, rects, count);
+  if (!blend) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 const std::vector<SDL_FPoint>& SdlPainter::Outline(const Shape& shape, Vector2 centre, Vector2 size, int segments,

@@ -13,12 +13,14 @@
 // screen, camera viewport or background changed, the whole screen is drawn. A target that loses
 // its pixels (a window exposed or resized) calls Invalidate. Redraw::Everything draws the whole
 // list each time (a target such as a GPU's back buffer, whose pixels are gone once presented).
+// Either way, what an opaque box drawn later covers whole is not drawn (nor cleared) below it.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlDamage.h"
+#include "engine/backend/sdl/SdlFills.h"
 #include "engine/backend/sdl/SdlShapeMasks.h"
 #include "engine/backend/sdl/SdlSpans.h"
 #include "engine/backend/sdl/SdlTextPainter.h"
@@ -45,6 +47,9 @@ class SdlPainter {
   // The list's screen is stretched to the renderer's output when their sizes differ (a resize
   // between building and drawing).
   const std::vector<SDL_Rect>& Paint(const DrawList& list);
+  // The surface the renderer draws into, when the painter may fill its pixels itself (SdlFills.h:
+  // a software renderer's surface); null (the default): everything goes through the renderer.
+  void SetTarget(SDL_Surface* surface) { target_ = SdlFills::Supports(surface) ? surface : nullptr; }
   // The target lost its pixels: the next Paint draws the whole list.
   void Invalidate() { whole_ = true; }
 
@@ -61,7 +66,11 @@ class SdlPainter {
   SDL_Rect ClipOf(const DrawList& list, const DrawCommand& c) const;
   // The renderer pixels `c` may touch, placed by `m` (before clipping); empty when none.
   SDL_Rect Bounds(const DrawCommand& c, const Affine2D& m);
-  // Clears `area` and draws the recorded commands that touch it, clipped to it.
+  // The pixels `c`, placed by `m` and clipped to `clip`, surely paints over with an opaque colour:
+  // an opaque box that is not turned, less a pixel on each side; empty for anything else.
+  SDL_Rect Cover(const DrawCommand& c, const Affine2D& m, const SDL_Rect& clip) const;
+  // Clears `area` and draws the recorded commands that touch it, clipped to it, but for what a
+  // later cover hides.
   void PaintArea(const DrawList& list, const SDL_Rect& area);
   void DrawShape(const DrawCommand& c, const Affine2D& m);
   // Draws `c` row by row when it is a box, rounded box or circle; false when it is not.
@@ -70,6 +79,8 @@ class SdlPainter {
   static const std::vector<SDL_FPoint>& Outline(const Shape& shape, Vector2 centre, Vector2 size, int segments,
                                                 const Affine2D& m, std::vector<SDL_FPoint>& out);
   void FillRuns(const std::vector<SDL_Rect>& runs, Color color);
+  // Fills `count` rectangles with `c`, replacing or blending (SdlFills.h), into the target.
+  void Fill(const SDL_Rect* rects, int count, SDL_Color c, bool blend);
   void DrawLine(const DrawCommand& c, const Affine2D& m);
   void DrawQuad(const DrawCommand& c, const Affine2D& m);
   void DrawText(const DrawCommand& c, const Affine2D& m);
@@ -79,6 +90,7 @@ class SdlPainter {
 
   SDL_Renderer* renderer_;
   Redraw redraw_;
+  SDL_Surface* target_ = nullptr;
   SdlTextures textures_;
   SdlTextPainter texts_;
   SdlShapeMasks masks_;
@@ -92,6 +104,11 @@ class SdlPainter {
   SDL_Rect clip_{};  // renderer pixels the command being drawn may touch
   SdlDamage damage_;
   std::vector<Drawn> drawn_;  // this frame's commands that draw something, in order
+  struct Covering {
+    size_t drawn = 0;  // index into drawn_
+    SDL_Rect cover{};
+  };
+  std::vector<Covering> covers_;  // in drawing order
   std::vector<SDL_Rect> areas_;
   bool whole_ = true;  // the next Paint draws everything
   // What the last Paint drew the list over.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlDamage.h"
+#include "engine/backend/sdl/SdlFills.h"
 #include "engine/backend/sdl/SdlSpans.h"
 #include "engine/backend/sdl/SdlTextLayouts.h"
 #include "engine/render/Tessellate.h"
@@ -533,5 +534,81 @@ TEST(SdlDamage, MergedRectanglesCoverEveryPlaceAndNeverOverlap) {
     if (std::string_view(c.what) == "empty ones") {
       EXPECT_TRUE(rects.empty());
     }
+  }
+}
+
+// Runs filled straight into a surface get the very pixels SDL's software renderer gives them,
+// opaque or blended, over pixels of every channel value, in both 32-bit formats, runs of every
+// width (the four-pixel steps and what is left of a run).
+TEST(SdlFills, FillsPixelsExactlyAsSdlsRendererDoes) {
+  const SDL_Color colours[] = {{200, 100, 50, 255}, {200, 100, 50, 0}, {255, 255, 255, 1},
+                               {10, 250, 128, 128}, {0, 0, 0, 191},    {255, 3, 77, 254}};
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    for (const SDL_Color& c : colours) {
+      for (bool blend : {false, true}) {
+        SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " colour " << int(c.r) << "," << int(c.g)
+                                        << "," << int(c.b) << "," << int(c.a) << (blend ? " blended" : " replaced"));
+        SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, format);
+        SDL_Surface* byFills = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, format);
+        ASSERT_TRUE(SdlFills::Supports(byFills));
+        for (int i = 0; i < 64 * 32; ++i) {  // every channel value, alpha included
+          const Uint32 p = static_cast<Uint32>(i * 2654435761u);
+          static_cast<Uint32*>(bySdl->pixels)[i] = static_cast<Uint32*>(byFills->pixels)[i] = p;
+        }
+        std::vector<SDL_Rect> runs;
+        for (int w = 1; w <= 13; ++w) runs.push_back({w * 2, w * 2, w, 2});
+        runs.push_back({-5, 30, 80, 4});  // beyond the surface: cut to it
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+        SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(renderer, runs.data(), static_cast<int>(runs.size()));
+        SDL_RenderFlush(renderer);
+        SdlFills::Fill(byFills, runs.data(), static_cast<int>(runs.size()), c, blend);
+        int differing = 0;
+        for (int i = 0; i < 64 * 32; ++i)
+          differing += static_cast<Uint32*>(bySdl->pixels)[i] != static_cast<Uint32*>(byFills->pixels)[i];
+        EXPECT_EQ(differing, 0);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(bySdl);
+        SDL_FreeSurface(byFills);
+      }
+    }
+  }
+}
+
+// What an opaque box drawn later covers whole is not drawn below it; what it leaves, or shows
+// through a translucent colour, is.
+TEST(SdlPainter, OnlyWhatAnOpaqueBoxCoversWholeIsLeftUndrawnBelowIt) {
+  struct Case {
+    const char* what;
+    Rect box;
+    Color color;
+  };
+  const Case cases[] = {
+      {"an opaque box over the whole circle", {10, 10, 100, 60}, Color(0.2f, 0.4f, 0.9f)},
+      {"an opaque box over half of it", {10, 10, 60, 60}, Color(0.2f, 0.4f, 0.9f)},
+      {"a translucent box over it", {10, 10, 100, 60}, Color(0.2f, 0.4f, 0.9f, 0.9f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList list;
+    list.width = 200;
+    list.height = 80;
+    list.Add(Box({40, 20, 40, 40}, Color(1, 0, 0), ShapeKind::Circle));
+    list.Add(Box(c.box, c.color));
+    Canvas canvas;
+    SdlPainter painter(canvas.renderer);
+    painter.SetTarget(canvas.surface);
+    painter.Paint(list);
+    SDL_RenderFlush(canvas.renderer);
+    const std::vector<Uint32> pixels = canvas.Pixels();
+    // The circle's right side (x 75, y 40 up: row 39 down), and the box alone (x 20).
+    const Uint32 circle = pixels[39 * 200 + 75], boxAlone = pixels[39 * 200 + 20];
+    if (c.box.xMax() < 75)
+      EXPECT_EQ(circle, 0xffff0000u) << "the part of the circle the box leaves is drawn";
+    else if (c.color.a < 1)
+      EXPECT_NE(circle, boxAlone) << "the circle shows through";
+    else
+      EXPECT_EQ(circle, boxAlone) << "the box's colour";
   }
 }
