@@ -107,9 +107,9 @@ TEST_F(MainMenuInChapterTwo, EachTabShowsItsOwnPanelAndRisesAboveTheBarTheHeroes
                  e2e::Rgb{0x2E, 0x35, 0x50});
     }
   EXPECT_GT(drawn, 8) << "the hero model in the characters tab";
-  // Whole: nothing of it cut at the frame's edges (left of the stats' captions, which overlap the frame).
+  // Whole: nothing of it cut at the frame's edges, and nothing else drawn over them.
   for (float row : {model.yMin() + 2, model.yMax() - 2}) {
-    EXPECT_EQ(e2e::CountIn(characters.get(), {model.x, row, model.width * 0.8f, 1},
+    EXPECT_EQ(e2e::CountIn(characters.get(), {model.x, row, model.width, 1},
                            [](const e2e::Rgb& p) {
                              return !(p == e2e::Rgb{0x2E, 0x35, 0x50});
                            }),
