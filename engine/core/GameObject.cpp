@@ -43,6 +43,8 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> tree, Transform* paren
     object->scene_ = scene;
     scene->roots_.push_back(std::move(tree));
   }
+  object->transform()->Moved();
+  object->transform()->NoteShapeChange();
   Lifecycle::Sync(*object);
   return object;
 }
@@ -68,6 +70,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  transform_->NoteShapeChange();
   Lifecycle::SyncComponent(*c);
   return c;
 }

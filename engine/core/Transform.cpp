@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,39 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }
 
 }  // namespace
+
+Transform::~Transform() {
+  if (Transform* p = gameObject() ? parent() : nullptr) p->NoteShapeChange();
+}
+
+void Transform::NoteShapeChange() {
+  for (Transform* t = this; t; t = t->parent()) ++t->shapeVersion_;
+}
+
+void Transform::Moved() {
+  if (!watched_) return;
+  kept_ = 0;
+  watched_ = false;
+  for (auto& child : gameObject()->children_) child->transform()->Moved();
+}
+
+void Transform::Keep(unsigned char bit) const {
+  kept_ |= bit;
+  for (const Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
+}
+
+// Bit for bit, so a zero's sign is kept as given.
+template <typename V>
+void Transform::Assign(V& local, V value) {
+  if (std::memcmp(&local, &value, sizeof(V)) == 0) return;
+  local = value;
+  Moved();
+}
+
+void Transform::SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
+void Transform::SetLocalRotation(Quaternion q) { Assign(localRotation_, q.normalized()); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { Assign(localRotation_, Quaternion::Euler(degrees)); }
+void Transform::SetLocalScale(Vector3 s) { Assign(localScale_, s); }
 
 Transform* Transform::parent() const {
   GameObject* p = gameObject()->parent_;
@@ -55,6 +89,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Scene* scene = self->scene();
   if (!scene) scene = Runtime::Get().activeScene();  // a dormant child made a root
 
+  NoteShapeChange();
   std::unique_ptr<GameObject> owned = Lifecycle::Detach(*self);
   if (newParent) {
     self->parent_ = newParent->gameObject();
@@ -65,11 +100,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self->scene_ = scene;
     scene->roots_.push_back(std::move(owned));
   }
+  NoteShapeChange();
+  Moved();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
-    localScale_ = Divide(worldScale, parentScale);
+    SetLocalScale(Divide(worldScale, parentScale));
   }
   Lifecycle::Sync(*self);
 }
@@ -108,6 +145,7 @@ void Transform::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == to) return;
+  NoteShapeChange();
   auto moving = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(moving));
@@ -128,28 +166,37 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::position() const {
+  if (kept_ & kPosition) return position_;
   Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  position_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+  Keep(kPosition);
+  return position_;
 }
 
 void Transform::SetPosition(Vector3 world) {
   Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
+  if (kept_ & kRotation) return rotation_;
   Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  rotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+  Keep(kRotation);
+  return rotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
   Transform* p = parent();
-  localRotation_ = (p ? p->rotation().inverse() * q : q).normalized();
+  SetLocalRotation(p ? p->rotation().inverse() * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
+  if (kept_ & kScale) return lossyScale_;
   Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+  lossyScale_ = p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+  Keep(kScale);
+  return lossyScale_;
 }
 
 }  // namespace engine

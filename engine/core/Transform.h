@@ -4,6 +4,17 @@
 // Local position, rotation (a quaternion; Euler angles in degrees) and scale compose with the
 // parent's into world values: world = parent * translate(localPosition) * rotate(localRotation)
 // * scale(localScale). World setters convert into the parent's space.
+//
+// World position, rotation and scale are computed on first read and kept until the local
+// placement of the transform or of an ancestor changes, or the object moves in the hierarchy
+// (setting a local value to what it already is changes nothing). The kept values are the very
+// ones a fresh computation gives, bit for bit.
+//
+// `shapeVersion()` counts changes of the shape of the subtree below and including the object: an
+// object placed in it, moved in or out of it, reordered among its siblings, given or relieved of
+// a component, or destroyed. Caches of a subtree's shape (the UI layout's lists of rectangles)
+// compare it to know when to look again.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -33,13 +44,13 @@ class Transform : public Component {
 
   // Local placement --------------------------------------------------------------------------
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p);
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q);
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees);
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s);
 
   // World placement --------------------------------------------------------------------------
   Vector3 position() const;
@@ -60,10 +71,38 @@ class Transform : public Component {
   Vector3 InverseTransformPoint(Vector3 world) const;
   void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
 
+  // Shape of the subtree ----------------------------------------------------------------------
+  std::uint64_t shapeVersion() const { return shapeVersion_; }
+  // Counts a change of shape here, and so in every ancestor's subtree. The engine's own hierarchy
+  // and component changes call it; a component type whose presence caches depend on calls it
+  // when it goes.
+  void NoteShapeChange();
+
+  ~Transform() override;
+
  private:
+  friend class GameObject;
+  enum : unsigned char { kPosition = 1, kRotation = 2, kScale = 4 };
+  // The local placement changed, or the object moved in the hierarchy: forget the world values
+  // kept here and below.
+  void Moved();
+  // Notes that `bit` is now kept here (and so that a change above must look down to here).
+  void Keep(unsigned char bit) const;
+  template <typename V>
+  void Assign(V& local, V value);
+
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+
+  mutable Vector3 position_;
+  mutable Quaternion rotation_;
+  mutable Vector3 lossyScale_ = Vector3::one();
+  mutable unsigned char kept_ = 0;  // which of the three above are current
+  // This transform or one below it keeps world values; false means no change here needs to
+  // look further down. Every ancestor of a watched transform is watched.
+  mutable bool watched_ = false;
+  std::uint64_t shapeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -7,28 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 ENGINE_REGISTER(engine::Canvas);
 
 namespace engine {
-
-// Places every RectTransform below `object`, parents first, each against its parent's rectangle
-// as just placed; a layout group arranges its children before they are placed. `rt` is the
-// object's RectTransform (or null), `parent` the rectangle it lies in (null: ask the object).
-void Canvas::LayOut(GameObject& object, RectTransform* rt, const Rect* parent) {
-  if (auto* group = object.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange();
-  const Rect own = !rt ? Rect{} : parent ? rt->RectWithin(*parent) : rt->rect();
-  Transform* t = object.transform();
-  for (int i = 0, n = t->childCount(); i < n; ++i) {
-    GameObject* child = t->GetChild(i)->gameObject();
-    RectTransform* childRect = child->GetComponent<RectTransform>();
-    if (childRect) childRect->PlaceWithin(own);
-    LayOut(*child, childRect, &own);
-  }
-}
 
 void Canvas::Describe(Fields<Canvas> f) {
   f.Add("referenceResolution", &Canvas::referenceResolution);
@@ -93,7 +77,7 @@ void Canvas::UpdateLayout() {
   auto over = [](float a, float b) { return b != 0 ? a / b : a; };
   t->SetLocalScale({over(s, parentScale.x), over(s, parentScale.y), over(1, parentScale.z)});
   t->SetPosition({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, z});
-  LayOut(*gameObject(), rt, nullptr);
+  layout_.Run(*gameObject());
 }
 
 }  // namespace engine

@@ -18,14 +18,15 @@
 // object is laid out and drawn as part of the outer one.
 //
 // Layout: UpdateLayout places the canvas and then every RectTransform below it, parents first,
-// and arranges layout groups (LayoutGroup.h). It runs when the canvas is enabled, and the UI
-// system runs it before routing pointer input and before drawing, every frame; call it directly
-// to measure a tree built during a frame.
+// and arranges the layout groups whose inputs changed (LayoutGroup.h, CanvasLayout.h). It runs
+// when the canvas is enabled, and the UI system runs it before routing pointer input and before
+// drawing, every frame; call it directly to measure a tree built during a frame.
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/data/FieldKinds.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/CanvasLayout.h"
 
 namespace engine {
 
@@ -60,9 +61,7 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 
  private:
-  // Places every RectTransform below `object`, parents first (see Canvas.cpp).
-  static void LayOut(GameObject& object, RectTransform* rt, const Rect* parent);
-
+  CanvasLayout layout_;
   mutable bool warned_ = false;
 };
 

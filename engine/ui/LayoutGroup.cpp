@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,10 @@ void Padding::Describe(Fields<Padding> f) {
   f.Add("bottom", &Padding::bottom);
 }
 
+LayoutGroup::~LayoutGroup() {
+  if (Transform* t = transform()) t->NoteShapeChange();
+}
+
 void LayoutGroup::Describe(Fields<LayoutGroup> f) {
   f.Add("padding", &LayoutGroup::padding);
   f.Add("spacing", &LayoutGroup::spacing);
@@ -26,6 +31,45 @@ void LayoutGroup::Describe(Fields<LayoutGroup> f) {
   f.Add("controlChildWidth", &LayoutGroup::controlChildWidth);
   f.Add("controlChildHeight", &LayoutGroup::controlChildHeight);
   f.Add("fitToChildren", &LayoutGroup::fitToChildren);
+}
+
+namespace {
+
+template <typename T>
+void Append(std::vector<unsigned char>& out, const T& value) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+  out.insert(out.end(), bytes, bytes + sizeof(T));
+}
+
+}  // namespace
+
+void LayoutGroup::Snapshot(const Rect* parent, std::span<RectTransform* const> children,
+                           std::vector<unsigned char>& out) const {
+  out.clear();
+  RectTransform* self = GetComponent<RectTransform>();
+  Append(out, self);
+  if (self) Append(out, parent ? self->RectWithin(*parent) : self->rect());
+  Append(out, padding);
+  Append(out, spacing);
+  Append(out, childAlignment);
+  const bool flags[] = {controlChildWidth, controlChildHeight, fitToChildren, vertical()};
+  Append(out, flags);
+  for (RectTransform* c : children) {
+    Append(out, c);
+    Append(out, c->gameObject()->activeSelf());
+    Append(out, c->anchorMin());
+    Append(out, c->anchorMax());
+    Append(out, c->pivot());
+    Append(out, c->sizeDelta());
+    Append(out, c->anchoredPosition());
+  }
+}
+
+void LayoutGroup::ArrangeWhenChanged(const Rect* parent, std::span<RectTransform* const> children) {
+  Snapshot(parent, children, scratch_);
+  if (scratch_ == arranged_) return;
+  Arrange();
+  Snapshot(parent, children, arranged_);
 }
 
 void LayoutGroup::Arrange() {

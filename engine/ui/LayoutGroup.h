@@ -12,8 +12,13 @@
 // - with `fitToChildren` the group first sets its own length along the axis to hold the children
 //   and the padding (its pivot stays where it is), as scroll view content needs.
 // The group pins each child's anchors to the inner rectangle's upper-left corner and sets its
-// anchored position and size; its pivot is kept. Arrange runs in every canvas layout pass before
-// the children are placed (Canvas.h).
+// anchored position and size; its pivot is kept. The canvas layout pass arranges an active group
+// before its children are placed, whenever anything the arrangement reads (the fields above, the
+// group's rectangle, its children, their active flags, anchors, pivots, sizes and positions)
+// differs from what the last arrangement left (Canvas.h).
+#include <span>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/FieldKinds.h"
@@ -21,6 +26,9 @@
 #include "engine/data/RecordField.h"
 
 namespace engine {
+
+class RectTransform;
+struct Rect;
 
 enum class ChildAlignment {
   UpperLeft,
@@ -52,9 +60,22 @@ class LayoutGroup : public Behaviour {
 
   static void Describe(Fields<LayoutGroup> f);
 
+  ~LayoutGroup() override;
+
  protected:
   // True for a column, false for a row.
   virtual bool vertical() const = 0;
+
+ private:
+  friend class CanvasLayout;
+  // Arranges when anything read differs from the last arrangement's outcome. `parent` is the
+  // rectangle the group's object lies in as the pass placed it (null: ask the object); `children`
+  // the RectTransforms of its direct children, in sibling order.
+  void ArrangeWhenChanged(const Rect* parent, std::span<RectTransform* const> children);
+  void Snapshot(const Rect* parent, std::span<RectTransform* const> children, std::vector<unsigned char>& out) const;
+
+  std::vector<unsigned char> arranged_;  // what the last arrangement left
+  std::vector<unsigned char> scratch_;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {

@@ -25,6 +25,10 @@ void RectTransform::Describe(Fields<RectTransform> f) {
   f.Add("sizeDelta", &RectTransform::_sizeDelta);
 }
 
+RectTransform::~RectTransform() {
+  if (Transform* t = transform()) t->NoteShapeChange();
+}
+
 void RectTransform::Awake() { Place(); }
 
 RectTransform* RectTransform::parentRect() const {

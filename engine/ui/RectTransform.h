@@ -87,11 +87,15 @@ class RectTransform : public Component {
 
   static void Describe(Fields<RectTransform> f);
 
+  ~RectTransform() override;
+
  protected:
   void Awake() override;
 
  private:
   friend class Canvas;
+  friend class CanvasLayout;
+  friend class LayoutGroup;
   Rect ParentRectangle() const;  // the parent's rect(); empty when the parent has no RectTransform
   Rect RectWithin(Rect parent) const;
   // Where the pivot sits for a zero anchored position.

@@ -1,6 +1,7 @@
 // A change at any level up the tree reaches the rectangles below it by the next layout pass: a
 // corner pinned three levels down follows a resized ancestor, a resized parent, a group that
-// re-arranges its entries, a move of the Transform above it and a resized screen.
+// re-arranges its entries (a setting changed, an entry added, hidden, shown or destroyed), a move
+// of the Transform above it, a resized screen, a canvas setting and a group added above it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -68,6 +69,37 @@ TEST_F(NestedLayout, AChangeAnywhereAboveMovesTheCornerByTheNextPass) {
        },
        {500, 550, 100, 100}},
       {"the screen halved", [](NestedLayout&) { engine::Screen::SetSize(540, 960); }, {250, 275, 50, 50}},
+      {"the entry before it hidden",
+       [](NestedLayout& f) { f.column->transform()->GetChild(0)->gameObject()->SetActive(false); },
+       {250, 290, 50, 50}},
+      {"the entry before it shown again, with spacing",
+       [](NestedLayout& f) {
+         f.column->transform()->GetChild(0)->gameObject()->SetActive(true);
+         f.group->spacing = 10;
+       },
+       {250, 270, 50, 50}},
+      {"the entry before it destroyed",
+       [](NestedLayout& f) {
+         engine::Object::Destroy(f.column->transform()->GetChild(0)->gameObject());
+         f.h.Step();  // gone at the end of this frame
+       },
+       {250, 290, 50, 50}},
+      {"the group aligned to the lower right",
+       [](NestedLayout& f) { f.group->childAlignment = engine::ChildAlignment::LowerRight; },
+       {250, 150, 50, 50}},
+      {"the entry's Transform moved, which its group undoes",
+       [](NestedLayout& f) {
+         f.entry->transform()->SetLocalPosition({0, 0, 0});
+       },
+       {250, 150, 50, 50}},
+      {"the canvas's reference resolution set to the screen's",
+       [](NestedLayout& f) {
+         f.canvas->referenceResolution = {540, 960};
+       },
+       {500, 300, 100, 100}},
+      {"the entry given a row layout of its own",
+       [](NestedLayout& f) { f.entry->gameObject()->AddComponent<engine::HorizontalLayoutGroup>(); },
+       {200, 300, 100, 100}},
   };
   for (const Change& c : changes) {
     c.apply(*this);
