@@ -7,6 +7,12 @@
 
 namespace engine {
 
+Component::~Component() {
+  // The Transform goes last, with its object, and reports that itself.
+  Transform* t = gameObject_ ? gameObject_->transform() : nullptr;
+  if (t && t != this) t->NoteShapeChange();
+}
+
 const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 
 void Component::SetName(std::string name) {

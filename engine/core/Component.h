@@ -30,6 +30,9 @@ class Transform;
 
 class Component : public Object {
  public:
+  // A component going changes its object's shape (Transform::shapeVersion).
+  ~Component() override;
+
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
 

@@ -74,8 +74,7 @@ class Transform : public Component {
   // Shape of the subtree ----------------------------------------------------------------------
   std::uint64_t shapeVersion() const { return shapeVersion_; }
   // Counts a change of shape here, and so in every ancestor's subtree. The engine's own hierarchy
-  // and component changes call it; a component type whose presence caches depend on calls it
-  // when it goes.
+  // and component changes call it.
   void NoteShapeChange();
 
   ~Transform() override;

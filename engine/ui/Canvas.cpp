@@ -7,12 +7,41 @@
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 ENGINE_REGISTER(engine::Canvas);
 
 namespace engine {
+
+// Walks the tree, parents first, skipping inactive subtrees: a layout group arranges its children
+// when what it reads changed, then each RectTransform is placed within its parent's rectangle as
+// just placed.
+void Canvas::LayOut() {
+  GameObject& root = *gameObject();
+  const std::vector<CanvasTree::Entry>& entries = tree_.Current(root);
+  const int n = static_cast<int>(entries.size());
+  rects_.resize(entries.size());
+  for (int i = 0; i < n; ++i) {
+    const CanvasTree::Entry& e = entries[i];
+    const bool top = e.parent < 0;
+    if (!(top ? root.activeInHierarchy() : e.object->activeSelf())) {
+      i = e.end - 1;
+      continue;
+    }
+    const Rect* parent = top ? nullptr : &rects_[e.parent];
+    if (!top && e.rect) e.rect->PlaceWithin(*parent);
+    if (e.layoutGroup && e.layoutGroup->enabled()) {
+      children_.clear();
+      for (int c = i + 1; c < e.end; c = entries[c].end) {
+        if (entries[c].rect) children_.push_back(entries[c].rect);
+      }
+      e.layoutGroup->ArrangeWhenChanged(parent, children_);
+    }
+    rects_[i] = !e.rect ? Rect{} : top ? e.rect->rect() : e.rect->RectWithin(*parent);
+  }
+}
 
 void Canvas::Describe(Fields<Canvas> f) {
   f.Add("referenceResolution", &Canvas::referenceResolution);
@@ -77,7 +106,7 @@ void Canvas::UpdateLayout() {
   auto over = [](float a, float b) { return b != 0 ? a / b : a; };
   t->SetLocalScale({over(s, parentScale.x), over(s, parentScale.y), over(1, parentScale.z)});
   t->SetPosition({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, z});
-  layout_.Run(*gameObject());
+  LayOut();
 }
 
 }  // namespace engine

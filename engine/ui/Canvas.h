@@ -18,15 +18,19 @@
 // object is laid out and drawn as part of the outer one.
 //
 // Layout: UpdateLayout places the canvas and then every RectTransform below it, parents first,
-// and arranges the layout groups whose inputs changed (LayoutGroup.h, CanvasLayout.h). It runs
-// when the canvas is enabled, and the UI system runs it before routing pointer input and before
-// drawing, every frame; call it directly to measure a tree built during a frame.
+// and arranges the layout groups whose inputs changed (LayoutGroup.h). Inactive subtrees are
+// skipped: a RectTransform places itself when its object becomes active (RectTransform.h).
+// Placing an unchanged rectangle writes nothing, so the Transforms keep their world values.
+// It runs when the canvas is enabled, and the UI system runs it before routing pointer input and
+// before drawing, every frame; call it directly to measure a tree built during a frame.
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/data/FieldKinds.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Rect.h"
-#include "engine/ui/CanvasLayout.h"
+
+#include "engine/ui/CanvasTree.h"
 
 namespace engine {
 
@@ -52,6 +56,8 @@ class Canvas : public Behaviour {
   void UpdateLayout();
 
   RectTransform* rectTransform() const;
+  // The objects below the canvas with their UI components, as they now are.
+  CanvasTree& tree() { return tree_; }
 
   static void Describe(Fields<Canvas> f);
 
@@ -61,7 +67,12 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 
  private:
-  CanvasLayout layout_;
+  // Places the RectTransforms below the canvas, parents first (see Canvas.cpp).
+  void LayOut();
+
+  CanvasTree tree_;
+  std::vector<Rect> rects_;               // per entry of the tree, as placed by the pass
+  std::vector<RectTransform*> children_;  // scratch: a layout group's children
   mutable bool warned_ = false;
 };
 

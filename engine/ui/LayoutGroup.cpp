@@ -20,10 +20,6 @@ void Padding::Describe(Fields<Padding> f) {
   f.Add("bottom", &Padding::bottom);
 }
 
-LayoutGroup::~LayoutGroup() {
-  if (Transform* t = transform()) t->NoteShapeChange();
-}
-
 void LayoutGroup::Describe(Fields<LayoutGroup> f) {
   f.Add("padding", &LayoutGroup::padding);
   f.Add("spacing", &LayoutGroup::spacing);
@@ -64,6 +60,8 @@ void LayoutGroup::Snapshot(const Rect* parent, std::span<RectTransform* const> c
     Append(out, c->anchoredPosition());
   }
 }
+
+void LayoutGroup::OnEnable() { Arrange(); }
 
 void LayoutGroup::ArrangeWhenChanged(const Rect* parent, std::span<RectTransform* const> children) {
   Snapshot(parent, children, scratch_);

@@ -12,10 +12,10 @@
 // - with `fitToChildren` the group first sets its own length along the axis to hold the children
 //   and the padding (its pivot stays where it is), as scroll view content needs.
 // The group pins each child's anchors to the inner rectangle's upper-left corner and sets its
-// anchored position and size; its pivot is kept. The canvas layout pass arranges an active group
-// before its children are placed, whenever anything the arrangement reads (the fields above, the
-// group's rectangle, its children, their active flags, anchors, pivots, sizes and positions)
-// differs from what the last arrangement left (Canvas.h).
+// anchored position and size; its pivot is kept. A group arranges when enabled, and the canvas
+// layout pass arranges an active group before its children are placed, whenever anything the arrangement reads (the
+// fields above, the group's rectangle, its children, their active flags, anchors, pivots, sizes and positions) differs
+// from what the last arrangement left (Canvas.h).
 #include <span>
 #include <vector>
 
@@ -60,14 +60,14 @@ class LayoutGroup : public Behaviour {
 
   static void Describe(Fields<LayoutGroup> f);
 
-  ~LayoutGroup() override;
-
  protected:
   // True for a column, false for a row.
   virtual bool vertical() const = 0;
+  // Arranges at once, so the entries of a group shown are in place before the next pass.
+  void OnEnable() override;
 
  private:
-  friend class CanvasLayout;
+  friend class Canvas;
   // Arranges when anything read differs from the last arrangement's outcome. `parent` is the
   // rectangle the group's object lies in as the pass placed it (null: ask the object); `children`
   // the RectTransforms of its direct children, in sibling order.

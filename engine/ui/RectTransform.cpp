@@ -25,11 +25,8 @@ void RectTransform::Describe(Fields<RectTransform> f) {
   f.Add("sizeDelta", &RectTransform::_sizeDelta);
 }
 
-RectTransform::~RectTransform() {
-  if (Transform* t = transform()) t->NoteShapeChange();
-}
-
 void RectTransform::Awake() { Place(); }
+void RectTransform::OnEnable() { Place(); }
 
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform()->parent();

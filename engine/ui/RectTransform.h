@@ -24,7 +24,8 @@
 //   keeping the world position) is honoured: the next read or placement takes the anchored
 //   position from where the Transform now is;
 // - adding a RectTransform places the object at its anchored position (the Transform's x and y
-//   are overwritten);
+//   are overwritten), and so does its object becoming active: the layout pass skips inactive
+//   objects, so a panel shown reads its placement at once;
 // - the RectTransform of a root Canvas is driven by the canvas (screen size, centred) and its
 //   setters have no lasting effect there.
 #include "engine/core/Component.h"
@@ -87,14 +88,12 @@ class RectTransform : public Component {
 
   static void Describe(Fields<RectTransform> f);
 
-  ~RectTransform() override;
-
  protected:
   void Awake() override;
+  void OnEnable() override;
 
  private:
   friend class Canvas;
-  friend class CanvasLayout;
   friend class LayoutGroup;
   Rect ParentRectangle() const;  // the parent's rect(); empty when the parent has no RectTransform
   Rect RectWithin(Rect parent) const;

@@ -51,7 +51,7 @@ const std::vector<UiElement>& UiSystem::Refresh() {
     c->UpdateLayout();
     UiDrawState state;
     state.layer = c->sortingOrder;
-    Collect(*c->gameObject(), state, true);
+    Collect(*c, state);
   }
   return elements_;
 }
@@ -61,24 +61,33 @@ void UiSystem::LayOutFrame() {
   for (Canvas* c : canvases()) c->UpdateLayout();
 }
 
-void UiSystem::Collect(GameObject& object, UiDrawState state, bool blocks) {
-  if (!object.activeSelf()) return;
-  for (auto& c : object.components()) {
-    if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->enabled()) {
-      state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-      blocks = blocks && g->blocksRaycasts;
+void UiSystem::Collect(Canvas& canvas, UiDrawState state) {
+  CanvasTree& tree = canvas.tree();
+  const std::vector<CanvasTree::Entry>& entries = tree.Current(*canvas.gameObject());
+  const int n = static_cast<int>(entries.size());
+  states_.resize(entries.size());
+  for (int i = 0; i < n; ++i) {
+    const CanvasTree::Entry& e = entries[i];
+    if (!e.object->activeSelf()) {
+      i = e.end - 1;
+      continue;
+    }
+    UiElement here = e.parent < 0 ? UiElement{nullptr, state, true} : states_[e.parent];
+    for (CanvasGroup* g : tree.canvasGroups(e)) {
+      if (!g->enabled()) continue;
+      here.state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+      here.blocksRaycasts = here.blocksRaycasts && g->blocksRaycasts;
+    }
+    if (e.scroll && e.scroll->enabled()) {
+      Rect view = e.scroll->viewportScreenRect();
+      here.state.clip = here.state.clipped ? Rect::Intersect(here.state.clip, view) : view;
+      here.state.clipped = true;
+    }
+    states_[i] = here;
+    for (Graphic* g : tree.graphics(e)) {
+      if (g->enabled()) elements_.push_back({g, here.state, here.blocksRaycasts});
     }
   }
-  if (ScrollRect* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
-    Rect view = scroll->viewportScreenRect();
-    state.clip = state.clipped ? Rect::Intersect(state.clip, view) : view;
-    state.clipped = true;
-  }
-  for (auto& c : object.components()) {
-    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled()) elements_.push_back({g, state, blocks});
-  }
-  Transform* t = object.transform();
-  for (int i = 0, n = t->childCount(); i < n; ++i) Collect(*t->GetChild(i)->gameObject(), state, blocks);
 }
 
 Graphic* UiSystem::Raycast(Vector2 screen) {

@@ -57,12 +57,13 @@ class UiSystem {
   void Submit(DrawList& list);
 
  private:
-  void Collect(GameObject& object, UiDrawState state, bool blocks);
+  void Collect(Canvas& canvas, UiDrawState state);
   // The render phase's layout when the draw list did not already do it this frame.
   void LayOutFrame();
 
   std::vector<Canvas*> canvases_;
   std::vector<UiElement> elements_;
+  std::vector<UiElement> states_;  // scratch: per tree entry, the state below it
   RenderSystem* render_ = nullptr;
   int submitter_ = 0;
 };
