@@ -108,5 +108,37 @@ TEST_F(NestedLayout, AChangeAnywhereAboveMovesTheCornerByTheNextPass) {
   }
 }
 
+// The layout pass skips inactive subtrees; a subtree shown again is placed at once, so what
+// changed above it while it was hidden is read right after SetActive, before any pass.
+TEST(NestedLayoutShown, WhatChangedWhileHiddenIsInPlaceRightAfterShowing) {
+  struct Tree : NestedLayout {
+    void TestBody() override {}
+  };
+  const Change changes[] = {
+      {"the outer box resized",
+       [](NestedLayout& f) {
+         f.outer->SetSizeDelta({600, 800});
+       },
+       {450, 650, 100, 100}},
+      {"an entry put before it",
+       [](NestedLayout& f) {
+         f.Box("before", {0, 0, 0, 30}, f.column->gameObject())->transform()->SetSiblingIndex(0);
+       },
+       {850, 820, 100, 100}},
+      {"the group padded at the top", [](NestedLayout& f) { f.group->padding.top = 20; }, {850, 830, 100, 100}},
+      {"the screen halved", [](NestedLayout&) { engine::Screen::SetSize(540, 960); }, {425, 425, 50, 50}},
+  };
+  for (const Change& c : changes) {
+    Tree f;
+    f.h.Step();
+    f.column->gameObject()->SetActive(false);
+    f.h.Step();
+    c.apply(f);
+    f.h.Step();
+    f.column->gameObject()->SetActive(true);
+    EXPECT_EQ(f.corner->screenRect(), c.corner) << "after " << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace uitest
