@@ -458,6 +458,8 @@ TEST(SdlPainter, RedrawingOnlyWhatChangedShowsWhatDrawingEverythingShows) {
        }},
       {"the veil and the circle swapped", [](std::vector<DrawCommand>& s) { std::swap(s[4], s[5]); }},
       {"the label's text changed", [](std::vector<DrawCommand>& s) { s[7].text = "Coins 99"; }},
+      {"the label moved by fractions of a pixel",
+       [](std::vector<DrawCommand>& s) { s[7].rect.x -= 0.6f, s[7].rect.y += 0.45f; }},
       {"the label's clip widened", [](std::vector<DrawCommand>& s) { s[7].clip.width = 150; }},
       {"the star turned", [](std::vector<DrawCommand>& s) { s[8].transform = Affine2D::Rotation(3); }, false},
       {"the camera moved", [](std::vector<DrawCommand>&) {}, false},
