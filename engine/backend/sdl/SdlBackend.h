@@ -12,7 +12,10 @@
 // touches are dropped (the touches themselves arrive). Closing the window requests quit.
 //
 // Presenting in window mode draws only a picture that changed: a draw list equal to the one last
-// presented is skipped, unless the window lost its pixels (shown, exposed, resized) since.
+// presented is skipped, unless the window lost its pixels (shown, exposed, resized) since. The
+// software renderer draws into the window's surface, which keeps its pixels: only the rectangles
+// where the list changed are drawn again (SdlPainter::Redraw::Changes) and handed to the display;
+// a hardware renderer draws the whole list. Offscreen, too, only what changed is drawn again.
 // presentCount() counts the frames drawn. For a main loop that sleeps: WaitForEvent blocks until
 // an event is queued or the timeout passes (the event stays queued for PollEvents), and Wake, safe
 // from any thread, ends such a wait.
