@@ -144,7 +144,7 @@ const std::vector<SDL_Rect>& SdlPainter::Paint(const DrawList& list) {
     if (Invisible(list, c)) continue;
     const SDL_Rect clip = ClipOf(list, c);
     if (clip.w <= 0 || clip.h <= 0) continue;
-    const Affine2D m = toPixels_ * list.ScreenTransform(c);
+    const Affine2D m = Placement(list, c);
     const SDL_Rect bounds = Intersection(Bounds(c, m), clip);
     if (bounds.w <= 0 || bounds.h <= 0) continue;
     damage_.Add(Digest(c, m, clip), bounds);
@@ -233,7 +233,7 @@ void SdlPainter::PaintArea(const DrawList& list, const SDL_Rect& area) {
     const DrawCommand& c = list.commands()[d.index];
     clip_ = Intersection(d.clip, area);
     SDL_RenderSetClipRect(renderer_, &clip_);
-    Affine2D m = toPixels_ * list.ScreenTransform(c);
+    const Affine2D m = Placement(list, c);
     switch (c.kind) {
       case DrawKind::Shape: DrawShape(c, m); break;
       case DrawKind::Line: DrawLine(c, m); break;
@@ -241,6 +241,18 @@ void SdlPainter::PaintArea(const DrawList& list, const SDL_Rect& area) {
       case DrawKind::Text: DrawText(c, m); break;
     }
   }
+}
+
+Affine2D SdlPainter::Placement(const DrawList& list, const DrawCommand& c) const {
+  Affine2D m = toPixels_ * list.ScreenTransform(c);
+  // Whole pixels: a command that moves by a fraction of a pixel keeps its pixels until it has
+  // moved by one, then shows them one pixel further (its edges are not smoothed, so where between
+  // pixels it stands shows no more than that).
+  if (std::fabs(m.tx) < 1e7f && std::fabs(m.ty) < 1e7f) {
+    m.tx = std::round(m.tx);
+    m.ty = std::round(m.ty);
+  }
+  return m;
 }
 
 SDL_Rect SdlPainter::ClipOf(const DrawList& list, const DrawCommand& c) const {

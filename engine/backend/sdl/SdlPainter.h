@@ -62,6 +62,8 @@ class SdlPainter {
     size_t index = 0;
     SDL_Rect bounds{}, clip{};
   };
+  // Where `c` is drawn: local units -> renderer pixels, moved to the nearest whole pixel.
+  Affine2D Placement(const DrawList& list, const DrawCommand& c) const;
   // The renderer pixels `c` may be drawn into: its clip, the camera's viewport, the output.
   SDL_Rect ClipOf(const DrawList& list, const DrawCommand& c) const;
   // The renderer pixels `c` may touch, placed by `m` (before clipping); empty when none.

@@ -441,10 +441,13 @@ TEST(SdlPainter, RedrawingOnlyWhatChangedShowsWhatDrawingEverythingShows) {
   struct Change {
     const char* what;
     std::function<void(std::vector<DrawCommand>&)> apply;
-    bool small = true;  // the change touches a small part of the screen
+    bool small = true;    // the change touches a small part of the screen
+    bool redraws = true;  // it changes pixels
   };
   const Change changes[] = {
-      {"nothing", [](std::vector<DrawCommand>&) {}},
+      {"nothing", [](std::vector<DrawCommand>&) {}, true, false},
+      {"a panel placed a fifth of a pixel further",
+       [](std::vector<DrawCommand>& s) { s[3].transform = Affine2D{1, 0, 0, 1, 0.2f, -0.2f}; }, true, false},
       {"a panel moved", [](std::vector<DrawCommand>& s) { s[3].rect.x += 12; }},
       {"a circle moved by a third of a pixel", [](std::vector<DrawCommand>& s) { s[4].rect.y += 0.33f; }},
       {"a world circle moved", [](std::vector<DrawCommand>& s) { s[1].transform = Affine2D{1, 0, 0, 1, 0.6f, 0}; }},
@@ -487,8 +490,8 @@ TEST(SdlPainter, RedrawingOnlyWhatChangedShowsWhatDrawingEverythingShows) {
     EXPECT_EQ(Differing(partial, expected, 0), 0);
     long long area = 0;
     for (const SDL_Rect& r : redrawn) area += static_cast<long long>(r.w) * r.h;
-    if (std::string_view(change.what) == "nothing") {
-      EXPECT_TRUE(redrawn.empty());
+    if (!change.redraws) {
+      EXPECT_TRUE(redrawn.empty()) << "a placement is kept to whole pixels";
     } else {
       EXPECT_FALSE(redrawn.empty());
       EXPECT_NE(partial, first) << "the change is visible";
