@@ -69,6 +69,8 @@ class SdlBackend : public Backend {
   void Wake();
   // The offscreen surface (null in window mode or when closed); ARGB8888.
   SDL_Surface* surface() const { return surface_; }
+  // The window (null offscreen or when closed).
+  SDL_Window* window() const { return window_; }
 
  private:
   bool OpenWindow(const BackendOptions& options);

@@ -347,6 +347,60 @@ TEST(SdlWindow, PresentsOnlyAPictureThatChanged) {
   EXPECT_EQ(w.backend.presentCount(), settled + 2) << "a window that lost its pixels is drawn again";
 }
 
+// The software renderer draws again only what changed, into the window's own pixels: after each
+// change, and after the window is resized, they are the whole picture, as a painter drawing the
+// whole list into a surface of the window's size draws it.
+TEST(SdlWindow, TheWindowShowsTheWholePictureAfterPartialRedrawsAndAResize) {
+  DummyWindow w;
+  ASSERT_TRUE(w.backend.Open(BackendOptions{})) << w.h.LogText();
+  auto list = [](float x, Color colour) {
+    DrawList l;
+    l.width = 540;
+    l.height = 960;
+    Shape box;
+    l.AddShape(DrawSpace::Screen, {}, {0, 0, 540, 960}, box, Color(0.1f, 0.2f, 0.3f));
+    Shape circle;
+    circle.kind = ShapeKind::Circle;
+    l.AddShape(DrawSpace::Screen, {}, {x, 300, 120, 120}, circle, colour);
+    l.AddShape(DrawSpace::Screen, {}, {100, 350, 300, 60}, box, Color(1, 1, 1, 0.5f));
+    l.Sort();
+    return l;
+  };
+  // The window's pixels differing from a whole drawing of `l` (RGB only: the window may have no alpha).
+  auto differing = [&w](const DrawList& l) {
+    SDL_Surface* shown = SDL_GetWindowSurface(w.backend.window());
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(whole);
+    {
+      SdlPainter painter(r);
+      painter.Paint(l);
+    }
+    SDL_RenderFlush(r);
+    int n = 0;
+    for (int y = 0; y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) {
+        const Uint32 a = static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x];
+        const Uint32 b = static_cast<const Uint32*>(whole->pixels)[y * whole->pitch / 4 + x];
+        n += (a & 0xffffff) != (b & 0xffffff);
+      }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(whole);
+    return n;
+  };
+  const DrawList frames[] = {list(50, Color::red()), list(80, Color::red()), list(80, Color::yellow()),
+                             list(300, Color(0, 1, 0, 0.6f))};
+  for (const DrawList& frame : frames) {
+    w.backend.PollEvents();
+    w.backend.Present(frame);
+    EXPECT_EQ(differing(frame), 0);
+  }
+  SDL_SetWindowSize(w.backend.window(), 300, 500);
+  w.backend.PollEvents();
+  w.backend.Present(frames[3]);
+  EXPECT_EQ(SDL_GetWindowSurface(w.backend.window())->w, 300);
+  EXPECT_EQ(differing(frames[3]), 0) << "the resized window is drawn whole";
+}
+
 TEST(SdlWindow, WakeEndsAWaitForEventsFromAnotherThread) {
   DummyWindow w;
   ASSERT_TRUE(w.backend.Open(BackendOptions{})) << w.h.LogText();
