@@ -26,12 +26,14 @@ void CanvasTree::Add(GameObject& object, int parent) {
   Entry e{&object, nullptr, nullptr, nullptr, parent};
   e.groupsBegin = static_cast<int>(canvasGroups_.size());
   e.graphicsBegin = static_cast<int>(graphics_.size());
-  for (auto& c : object.components()) {
-    if (!e.rect) e.rect = ComponentCast<RectTransform>(c.get());
-    if (!e.layoutGroup) e.layoutGroup = ComponentCast<LayoutGroup>(c.get());
-    if (!e.scroll) e.scroll = ComponentCast<ScrollRect>(c.get());
-    if (auto* g = ComponentCast<CanvasGroup>(c.get())) canvasGroups_.push_back(g);
-    if (auto* g = ComponentCast<Graphic>(c.get())) graphics_.push_back(g);
+  const auto& components = object.components();
+  for (size_t i = 1; i < components.size(); ++i) {  // the first is the Transform
+    Component* c = components[i].get();
+    if (!e.rect) e.rect = ComponentCast<RectTransform>(c);
+    if (!e.layoutGroup) e.layoutGroup = ComponentCast<LayoutGroup>(c);
+    if (!e.scroll) e.scroll = ComponentCast<ScrollRect>(c);
+    if (auto* g = ComponentCast<CanvasGroup>(c)) canvasGroups_.push_back(g);
+    if (auto* g = ComponentCast<Graphic>(c)) graphics_.push_back(g);
   }
   e.groupsEnd = static_cast<int>(canvasGroups_.size());
   e.graphicsEnd = static_cast<int>(graphics_.size());
