@@ -15,6 +15,7 @@
 // - OnDestroy: at end-of-frame deletion, only if Awake ran.
 // Components of one object are called in the order they were added; objects in hierarchy order.
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -52,6 +53,12 @@ class Component : public Object {
   template <typename T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
+  // A new T that knows whether its class overrides Update or LateUpdate, so that once started the
+  // frame loop passes over it when it has neither. GameObject::AddComponent<T> and the type
+  // registry make components this way; one made otherwise is called every frame.
+  template <typename T>
+  static std::unique_ptr<T> Make();
+
  protected:
   Component() = default;
 
@@ -73,7 +80,12 @@ class Component : public Object {
   // just before OnEnable and just after OnDisable.
   virtual void SetListening(bool) {}
 
+  enum FrameCall : unsigned char { kUpdate = 1, kLateUpdate = 2, kEveryFrameCall = 3 };
+  template <typename T>
+  static constexpr unsigned char FrameCallsOf();
+
   GameObject* gameObject_ = nullptr;
+  unsigned char frameCalls_ = kEveryFrameCall;  // the FrameCall bits of the class's overrides
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
@@ -132,6 +144,25 @@ class Behaviour : public Component {
   bool listening_ = false;
   std::vector<Listening> listenings_;
 };
+
+// `&T::Update` names Component's own (empty) Update exactly when no class from T up to Component
+// declares one; where the name cannot be taken (a private override), the callback counts as overridden.
+template <typename T>
+constexpr unsigned char Component::FrameCallsOf() {
+  using Callback = void (Component::*)();
+  unsigned char calls = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Callback>; }) calls |= kUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Callback>; }) calls |= kLateUpdate;
+  return calls;
+}
+
+template <typename T>
+std::unique_ptr<T> Component::Make() {
+  static_assert(std::is_base_of_v<Component, T>, "Component::Make needs a Component type");
+  auto made = std::make_unique<T>();
+  static_cast<Component*>(made.get())->frameCalls_ = FrameCallsOf<T>();
+  return made;
+}
 
 }  // namespace engine
 

@@ -12,7 +12,7 @@ namespace engine {
 
 GameObject::GameObject(std::string name) {
   SetName(std::move(name));
-  auto t = std::make_unique<Transform>();
+  auto t = Component::Make<Transform>();
   t->gameObject_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));

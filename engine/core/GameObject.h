@@ -98,7 +98,7 @@ void DontDestroyOnLoad(GameObject* object);
 template <typename T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-  return static_cast<T*>(AddComponent(std::make_unique<T>()));
+  return static_cast<T*>(AddComponent(Component::Make<T>()));
 }
 
 template <typename T>

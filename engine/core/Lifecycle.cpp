@@ -134,7 +134,10 @@ void Lifecycle::DestroyNow(Component& c) {
 }
 
 void Lifecycle::Collect(std::vector<Component*>& out) {
-  std::vector<GameObject*> stack;
+  // Kept between frames: a frame's walk then allocates nothing. Collect runs once per frame, on
+  // the main thread, and calls nothing that could walk again.
+  static std::vector<GameObject*> stack;
+  stack.clear();
   for (auto& scene : Runtime::Get().scenes()) {
     if (!scene->isLoaded()) continue;
     for (auto root = scene->roots_.rbegin(); root != scene->roots_.rend(); ++root) stack.push_back(root->get());
@@ -142,7 +145,10 @@ void Lifecycle::Collect(std::vector<Component*>& out) {
       GameObject* o = stack.back();
       stack.pop_back();
       if (!o->activeSelf_) continue;
-      for (auto& c : o->components_) out.push_back(c.get());
+      for (auto& c : o->components_) {
+        // Once started, a component is left out where its class has no Update or LateUpdate.
+        if (!c->started_ || c->frameCalls_ != 0) out.push_back(c.get());
+      }
       for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
   }

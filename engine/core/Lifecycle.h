@@ -22,7 +22,8 @@ class Lifecycle {
   static void DestroyNow(GameObject& object);
   static void DestroyNow(Component& component);
 
-  // Components of active objects of all loaded scenes, in hierarchy order.
+  // Components of active objects of all loaded scenes, in hierarchy order, but for those that
+  // started and whose class overrides neither Update nor LateUpdate.
   static void Collect(std::vector<Component*>& out);
   static void RunStart(Component& c);
   static void RunUpdate(Component& c);

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -130,7 +131,11 @@ class Runtime {
   int nextHook_ = 1;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  struct ServiceEntry {
+    const std::type_info* type;
+    std::shared_ptr<void> service;
+  };
+  std::vector<ServiceEntry> services_;
   std::vector<Component*> frameComponents_;
   bool inFrame_ = false;
   const char* awakeReason_ = nullptr;                        // KeepAwake's first reason since the frame began
@@ -142,12 +147,18 @@ class Runtime {
 
 template <typename T>
 T& Runtime::Service() {
-  for (auto& [type, ptr] : services_) {
-    if (type == std::type_index(typeid(T))) return *static_cast<T*>(ptr.get());
+  const std::type_info& wanted = typeid(T);
+  // The same type_info object first, as it nearly always is; then by name, which is what tells
+  // types apart where shared libraries each carry a copy of its type_info.
+  for (auto& entry : services_) {
+    if (entry.type == &wanted) return *static_cast<T*>(entry.service.get());
+  }
+  for (auto& entry : services_) {
+    if (*entry.type == wanted) return *static_cast<T*>(entry.service.get());
   }
   auto made = std::make_shared<T>();
   T& ref = *made;
-  services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+  services_.push_back({&wanted, std::move(made)});
   return ref;
 }
 

@@ -83,7 +83,11 @@ bool TypeRegistry::Register(std::string_view spelled) {
   info.fields_ = &FieldList::Of<T>;
   if constexpr (std::is_base_of_v<Component, T> || std::is_base_of_v<Asset, T>) {
     info.category_ = std::is_base_of_v<Component, T> ? TypeCategory::Component : TypeCategory::Asset;
-    info.makeObject_ = []() -> Object* { return new T(); };
+    if constexpr (std::is_base_of_v<Component, T>) {
+      info.makeObject_ = []() -> Object* { return Component::Make<T>().release(); };
+    } else {
+      info.makeObject_ = []() -> Object* { return new T(); };
+    }
     info.selfOfObject_ = [](Object* o) -> void* { return static_cast<T*>(o); };
   } else {
     static_assert(std::is_base_of_v<Record, T>, "registered types derive from Component, Asset or Record");

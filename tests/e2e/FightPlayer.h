@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -121,30 +121,65 @@ inline ::testing::AssertionResult ToNextFight(engine::testing::Harness& h) {
   return EnterFight(h);
 }
 
-// The first same-type path of neighbours (diagonals count) of the longest length up to `length`
-// whose gem type `wanted` accepts; empty when there is none.
-inline Path FindLink(int length, const std::function<bool(const Game::GemTypeConfig&)>& wanted = nullptr) {
-  std::function<bool(Path&, size_t)> grow = [&](Path& path, size_t want) {
+// The board's gem types read once for a link search: the type of the gem on each position
+// (null where there is no cell or no gem), and whether a link may start there (a full cell).
+class LinkSearch {
+ public:
+  LinkSearch() : _width(Board().width()), _height(Board().height()) {
+    _types.resize(static_cast<size_t>(_width) * _height);
+    _hasGem.resize(_types.size());
+    for (int x = 0; x < _width; ++x)
+      for (int y = 0; y < _height; ++y) {
+        Game::BoardCell* cell = Board()(x, y);
+        Game::Gem* gem = cell ? cell->content() : nullptr;
+        _hasGem[Index(x, y)] = gem != nullptr;
+        _types[Index(x, y)] = gem ? gem->gemType.get() : nullptr;
+      }
+  }
+
+  // Extends `path` by neighbours (diagonals count; dx, then dy, from -1 to 1) of its first gem's
+  // type not yet in it, depth first, until it holds `want` positions; false when it cannot.
+  bool Grow(Path& path, size_t want) const {
     if (path.size() == want) return true;
+    const engine::Vector2Int from = path.back();
+    const Game::GemTypeConfig* type = _types[Index(path[0].x, path[0].y)];
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) {
-        const engine::Vector2Int next{path.back().x + dx, path.back().y + dy};
-        Game::BoardCell* cell = Board()(next);
-        if (!cell || !cell->content() || cell->content()->gemType != Board()(path[0])->content()->gemType) continue;
+        const engine::Vector2Int next{from.x + dx, from.y + dy};
+        if (!Board().Contains(next.x, next.y) || !_hasGem[Index(next.x, next.y)]) continue;
+        if (_types[Index(next.x, next.y)] != type) continue;
         if (std::find(path.begin(), path.end(), next) != path.end()) continue;
         path.push_back(next);
-        if (grow(path, want)) return true;
+        if (Grow(path, want)) return true;
         path.pop_back();
       }
     return false;
-  };
+  }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(x) * _height + y; }
+
+  int _width, _height;
+  std::vector<const Game::GemTypeConfig*> _types;
+  std::vector<bool> _hasGem;
+};
+
+// The first same-type path of neighbours (diagonals count) of the longest length up to `length`
+// starting on a full cell whose gem type `wanted` accepts (any, without it); empty when there is
+// none. Lengths are tried from the longest down, start cells column by column.
+template <typename Wanted = std::nullptr_t>
+Path FindLink(int length, Wanted&& wanted = nullptr) {
+  const LinkSearch search;
+  Path path;
   for (size_t want = static_cast<size_t>(length); want >= 2; --want)
     for (int x = 0; x < Board().width(); ++x)
       for (int y = 0; y < Board().height(); ++y) {
         if (Board().StateAt(x, y) != Game::CellState::Full) continue;
-        if (wanted && !wanted(*Board()(x, y)->content()->gemType)) continue;
-        Path path{{x, y}};
-        if (grow(path, want)) return path;
+        if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Wanted>>) {
+          if (!wanted(*Board()(x, y)->content()->gemType)) continue;
+        }
+        path.assign(1, {x, y});
+        if (search.Grow(path, want)) return path;
       }
   return {};
 }

@@ -4,7 +4,6 @@
 // a finger would.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,19 +35,22 @@ T* Find(std::string_view name) {
   return nullptr;
 }
 
+// The first object named `name` in `o`'s subtree that is active in its hierarchy, in hierarchy order.
+inline engine::GameObject* FindActiveIn(engine::GameObject& o, const std::string& name) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (o.name() == name) return &o;
+  engine::Transform* t = o.transform();
+  for (int i = 0, n = t->childCount(); i < n; ++i) {
+    if (engine::GameObject* found = FindActiveIn(*t->GetChild(i)->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
+
 // The first object named `name` that is active in its hierarchy, in scene and hierarchy order.
 inline engine::GameObject* FindActive(const std::string& name) {
-  std::function<engine::GameObject*(engine::GameObject&)> walk = [&](engine::GameObject& o) -> engine::GameObject* {
-    if (!o.activeInHierarchy()) return nullptr;
-    if (o.name() == name) return &o;
-    for (int i = 0; i < o.transform()->childCount(); ++i) {
-      if (engine::GameObject* found = walk(*o.transform()->GetChild(i)->gameObject())) return found;
-    }
-    return nullptr;
-  };
   for (int s = 0; s < engine::SceneManager::sceneCount(); ++s) {
     for (const auto& root : engine::SceneManager::GetSceneAt(s)->roots()) {
-      if (engine::GameObject* found = walk(*root)) return found;
+      if (engine::GameObject* found = FindActiveIn(*root, name)) return found;
     }
   }
   return nullptr;

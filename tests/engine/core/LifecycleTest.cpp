@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,72 @@ std::vector<TraceCase> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleTraces, ::testing::ValuesIn(Cases()),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Frame callbacks declared in different places: once started, the frame loop passes over
+// components whose class overrides neither Update nor LateUpdate, so each of these must still be
+// called.
+class Noter : public engine::Behaviour {
+ protected:
+  void Note(const char* what) { trace.push_back(name() + "." + what); }
+};
+class StartsOnly : public Noter {
+ public:
+  void Start() override { Note("Start"); }
+};
+class LateOnly : public Noter {
+ private:
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+class UpdatesPrivately : public Noter {
+ private:
+  void Update() override { Note("Update"); }
+};
+class InheritsUpdate : public UpdatesPrivately {};
+class AddsStartToInherited : public InheritsUpdate {
+ protected:
+  void Start() override { Note("Start"); }
+};
+class Silent : public engine::Behaviour {};
+
+struct FrameCallCase {
+  const char* name;
+  std::function<void(GameObject&)> add;
+  std::vector<std::string> expected;  // over two frames
+};
+
+class FrameCallbacks : public ::testing::TestWithParam<FrameCallCase> {};
+
+TEST_P(FrameCallbacks, RunWhereverTheClassDeclaresThem) {
+  Harness h;
+  trace.clear();
+  GetParam().add(*GameObject::Create("o"));
+  h.Step(2);
+  EXPECT_EQ(trace, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, FrameCallbacks,
+    ::testing::Values(
+        FrameCallCase{"StartOnly", [](GameObject& o) { o.AddComponent<StartsOnly>(); }, {"o.Start"}},
+        FrameCallCase{
+            "PrivateLateUpdate", [](GameObject& o) { o.AddComponent<LateOnly>(); }, {"o.LateUpdate", "o.LateUpdate"}},
+        FrameCallCase{"UpdateInheritedFromAPrivateOverride",
+                      [](GameObject& o) { o.AddComponent<InheritsUpdate>(); },
+                      {"o.Update", "o.Update"}},
+        FrameCallCase{"StartAddedToAnInheritedUpdate",
+                      [](GameObject& o) { o.AddComponent<AddsStartToInherited>(); },
+                      {"o.Start", "o.Update", "o.Update"}},
+        FrameCallCase{"MadeWithoutItsType",
+                      [](GameObject& o) { o.AddComponent(std::unique_ptr<engine::Component>(new InheritsUpdate)); },
+                      {"o.Update", "o.Update"}},
+        FrameCallCase{"BesideOneWithoutCallbacks",
+                      [](GameObject& o) {
+                        o.AddComponent<Silent>();
+                        o.AddComponent<AddsStartToInherited>();
+                        o.AddComponent<Silent>();
+                      },
+                      {"o.Start", "o.Update", "o.Update"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 class Thrower : public engine::Behaviour {
  protected:
