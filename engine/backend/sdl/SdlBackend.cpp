@@ -277,31 +277,28 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 
 void SdlBackend::Present(const DrawList& list) {
   if (!painter_) return;
-  if (window_ && rendererKind_ == Renderer::Software) {
-    if (!shown_) {
+  if (window_) {
+    const bool first = !shown_;
+    if (first) {
       SDL_ShowWindow(window_);
       shown_ = true;
     }
-    if (stale_) painter_->Invalidate();
-    stale_ = false;
-    painter_->SetTarget(SDL_GetWindowSurface(window_));  // made again after a resize
-    const std::vector<SDL_Rect>& changed = painter_->Paint(list);
-    if (changed.empty()) return;
-    // Only the rectangles drawn again go to the display.
-    SDL_RenderFlush(renderer_);
-    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
-    last_ = list;
-  } else if (window_) {
-    if (!shown_) {
-      SDL_ShowWindow(window_);
-      shown_ = true;
-    } else if (!stale_ && SamePicture(list, last_)) {
-      return;
+    if (rendererKind_ == Renderer::Software) {
+      if (stale_) painter_->Invalidate();
+      stale_ = false;
+      painter_->SetTarget(SDL_GetWindowSurface(window_));  // made again after a resize
+      const std::vector<SDL_Rect>& changed = painter_->Paint(list);
+      if (changed.empty()) return;
+      // Only the rectangles drawn again go to the display.
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+    } else {
+      if (!first && !stale_ && SamePicture(list, last_)) return;
+      painter_->Paint(list);
+      SDL_RenderPresent(renderer_);
+      stale_ = false;
     }
-    painter_->Paint(list);
-    SDL_RenderPresent(renderer_);
     last_ = list;
-    stale_ = false;
   } else {
     painter_->SetTarget(surface_);
     painter_->Paint(list);
