@@ -115,7 +115,7 @@ TEST(Arena, FromTheMenuAWaveIsWonAndPaidTheNextIsLostAndTheLadderKeepsItsPlaceAf
   }
 }
 
-TEST(ArenaScreens, TheArenaTabShowsThePreviewedWaveAndTheArenaFightShowsEnemyHealthBars) {
+TEST(ArenaScreens, TheArenaTabShowsThePreviewedWaveWholeClearOfTheChestButtonAndTheArenaFightShowsEnemyHealthBars) {
   engine::testing::Harness h;
   e2e::ReturningPlayer(1);  // the arena opens at chapter 2
   ASSERT_TRUE(e2e::BootToMainMenu(h));
@@ -142,6 +142,19 @@ TEST(ArenaScreens, TheArenaTabShowsThePreviewedWaveAndTheArenaFightShowsEnemyHea
                    previewBackground);
     }
   EXPECT_GT(covered, 60) << "the previewed enemy is drawn in the preview";
+  bool feetInside = false;  // below the enemy, the preview's background shows again before its edge
+  for (float y = c.y; y > preview.yMin() + 1 && !feetInside; --y)
+    feetInside = e2e::PixelAt(tab.get(), {c.x, y}) == previewBackground;
+  EXPECT_TRUE(feetInside) << "the previewed enemy stands whole inside the preview";
+  // The panel ends above the chest button, which stays whole and pressable.
+  const engine::Rect panel = e2e::FindActive("ArenaModePanel")
+                                 ->transform()
+                                 ->Find("Background")
+                                 ->GetComponent<engine::RectTransform>()
+                                 ->screenRect();
+  const engine::Rect chest = e2e::FindActive("ChestButton")->GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_EQ(engine::Rect::Intersect(panel, chest).width * engine::Rect::Intersect(panel, chest).height, 0.0f);
+  EXPECT_TRUE(e2e::Tappable("ChestButton"));
   EXPECT_TRUE(previewed[0]->health().muteFeedback) << "a preview enemy is only shown";
 
   ASSERT_TRUE(e2e::TapButton(h, "ArenaStartButton"));
