@@ -9,12 +9,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
 #include "game/Board/Managers/BoardManager.h"
 #include "game/Board/Views/BoardCell.h"
+#include "game/Experience/Views/LevelUpPanel.h"
 #include "game/GameMode/Managers/GameModeManager.h"
 #include "game/GameState/Managers/GameStateManager.h"
 #include "game/Gems/Config/GemTypeConfig.h"
@@ -214,14 +217,33 @@ inline bool IsAttack(const Game::GemTypeConfig& type) {
   return type.name() != "GemHeal" && type.name() != "GemDefence";
 }
 
+// The level-up popup of the loaded scenes, or null.
+inline Game::LevelUpPanel* LevelUpPopup() {
+  for (auto& scene : engine::Runtime::Get().scenes()) {
+    if (!scene->isLoaded()) continue;
+    for (auto& root : scene->roots()) {
+      if (auto* popup = root->GetComponentInChildren<Game::LevelUpPanel>(true)) return popup;
+    }
+  }
+  return nullptr;
+}
+
+// A perk card can be pressed: Tappable("CardButton"), asked only while `popup` (the level-up
+// popup, looked up once by the caller) is open. Every card is a perk card: those of the level-up
+// popup can be pressed only while its group lets them, and those of the owned-perks panel, never.
+inline bool PerkCardTappable(const engine::Ref<Game::LevelUpPanel>& popup) {
+  return popup && popup->IsOpen() && Tappable("CardButton");
+}
+
 // `link` dragged and released, and the turn played out until the next input step on a resting
 // board, a level-up's popup or the fight's end; false when none of them came.
 inline bool PlayLink(engine::testing::Harness& h, const Path& link) {
   DragAlong(h, link);
   Release(link);
   h.Step();
+  const engine::Ref<Game::LevelUpPanel> popup = LevelUpPopup();
   return h.RunUntil(
-      [] { return FightOver() || Tappable("CardButton") || (At(Game::TurnStep::PlayerInput) && BoardFull()); },
+      [&] { return FightOver() || (At(Game::TurnStep::PlayerInput) && BoardFull()) || PerkCardTappable(popup); },
       60 * 60);
 }
 
@@ -231,7 +253,8 @@ inline bool PlayLink(engine::testing::Harness& h, const Path& link) {
 // then adds), and the turn plays out until the next input step or the fight's end. False when the
 // turn did not come round again.
 inline bool PlayTurn(engine::testing::Harness& h, std::set<std::string>* linked = nullptr) {
-  if (Tappable("CardButton")) return static_cast<bool>(TapButton(h, "CardButton"));  // a level-up's first perk
+  if (PerkCardTappable(LevelUpPopup()))
+    return static_cast<bool>(TapButton(h, "CardButton"));  // a level-up's first perk
   const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
   Path link = low ? FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : Path{};
   if (link.size() < 3) link.clear();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Health/Health.h"
@@ -192,6 +194,78 @@ TEST_F(HealthTest, AFighterStatusFollowsItsFighterOnTheScreen) {
   fighter->transform()->SetPosition({-1, 3, 0});
   h.Step();
   EXPECT_EQ(at(), screenOf({-1, 2, 0}));
+}
+
+// Two bars over one fighter under one canvas: the first follows as it does in the game, the
+// second is pushed off its place before every frame, so it follows in full every frame. Whatever
+// moves (the fighter, the camera, the canvas's carrier, the screen, the bar itself), both end
+// every frame at the very same place.
+TEST_F(HealthTest, AStatusThatSkipsUnchangedFollowsStaysWhereAFollowEveryFramePutsIt) {
+  engine::Camera* camera = BuildComponent<engine::Camera>(
+      R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fields": {"isMain": true}}]})");
+  auto bar = [](const char* name) {
+    return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "RectTransform"},
+      {"type": "FollowWorldPosition", "fields": {"_target": {"object": "fighter", "type": "Transform"},
+      "_worldOffset": [0, -0.7, 0]}}]})";
+  };
+  engine::GameObject* fight = Build(R"({"name": "Fight", "children": [
+    {"name": "Fighter", "id": "fighter", "position": [2, 1, 0]},
+    {"name": "Carrier", "position": [0.5, -0.25, 0], "children": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+                                    bar("Skipping") + ", " + bar("Forced") + "]}]}]}");
+  engine::GameObject* fighter = fight->transform()->GetChild(0)->gameObject();
+  engine::GameObject* carrier = fight->transform()->GetChild(1)->gameObject();
+  engine::Transform* canvas = carrier->transform()->GetChild(0);
+  engine::Transform* skipping = canvas->GetChild(0);
+  engine::Transform* forced = canvas->GetChild(1);
+  struct Frame {
+    const char* moved;
+    std::function<void()> move;
+  };
+  const std::vector<Frame> frames = {
+      {"nothing", [] {}},
+      {"the fighter",
+       [&] {
+         fighter->transform()->SetPosition({-1.3f, 2.6f, 0});
+       }},
+      {"nothing again", [] {}},
+      {"the camera",
+       [&] {
+         camera->transform()->SetPosition({0.4f, -0.9f, -10});
+       }},
+      {"the camera's size", [&] { camera->orthographicSize = 3.7f; }},
+      {"the canvas's carrier",
+       [&] {
+         carrier->transform()->SetPosition({-2.2f, 1.1f, 0});
+       }},
+      {"the carrier's scale",
+       [&] {
+         carrier->transform()->SetLocalScale({-0.8f, 1.3f, 1});
+       }},
+      {"the bar itself",
+       [&] {
+         skipping->SetLocalPosition({31, -17, 0});
+       }},
+      {"the screen", [] { engine::Screen::SetSize(540, 960); }},
+      {"the fighter with the carrier",
+       [&] {
+         fighter->transform()->SetPosition({0.7f, -1.9f, 0});
+         carrier->transform()->SetPosition({0.7f, -1.9f, 0});
+       }},
+      {"nothing at last", [] {}},
+  };
+  for (const Frame& frame : frames) {
+    frame.move();
+    forced->SetLocalPosition({1000, 1000, forced->localPosition().z});
+    h.Step();
+    EXPECT_EQ(skipping->position(), forced->position()) << "after moving " << frame.moved;
+    EXPECT_EQ(skipping->localPosition(), forced->localPosition()) << "after moving " << frame.moved;
+    const engine::Vector3 over =
+        camera->WorldToScreenPoint(fighter->transform()->position() + engine::Vector3{0, -0.7f, 0});
+    EXPECT_NEAR(skipping->position().x, over.x, 1e-3f) << "after moving " << frame.moved;
+    EXPECT_NEAR(skipping->position().y, over.y, 1e-3f) << "after moving " << frame.moved;
+  }
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
 }  // namespace
