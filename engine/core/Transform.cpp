@@ -22,8 +22,14 @@ Transform::~Transform() {
   if (Transform* p = gameObject() ? parent() : nullptr) p->NoteShapeChange();
 }
 
+std::uint64_t Transform::NewShapeStamp() {
+  static std::uint64_t last = 0;  // like all scene access, main thread only
+  return ++last;
+}
+
 void Transform::NoteShapeChange() {
-  for (Transform* t = this; t; t = t->parent()) ++t->shapeVersion_;
+  const std::uint64_t stamp = NewShapeStamp();
+  for (Transform* t = this; t; t = t->parent()) t->shapeVersion_ = stamp;
 }
 
 void Transform::Moved() {
@@ -121,6 +127,8 @@ Transform* Transform::GetChild(int index) const {
   }
   return children[index]->transform();
 }
+
+const std::vector<std::unique_ptr<GameObject>>& Transform::children() const { return gameObject()->children_; }
 
 Transform* Transform::Find(std::string_view childName) const {
   for (auto& c : gameObject()->children_) {

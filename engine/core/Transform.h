@@ -10,12 +10,16 @@
 // (setting a local value to what it already is changes nothing). The kept values are the very
 // ones a fresh computation gives, bit for bit.
 //
-// `shapeVersion()` counts changes of the shape of the subtree below and including the object: an
-// object placed in it, moved in or out of it, reordered among its siblings, given or relieved of
-// a component, or destroyed. Caches of a subtree's shape (the UI layout's lists of rectangles)
-// compare it to know when to look again.
+// `shapeVersion()` is a stamp that changes with the shape of the subtree below and including the
+// object: an object placed in it, moved in or out of it, reordered among its siblings, given or
+// relieved of a component, or destroyed. Stamps come from one counter for all transforms (a new
+// transform takes a fresh one), so no two shapes of any two objects share a stamp, even when a
+// new object is made where a freed one was. Caches of a subtree's shape (the UI layout's lists of
+// rectangles) compare it to know when to look again.
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
@@ -33,6 +37,8 @@ class Transform : public Component {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const;
   Transform* GetChild(int index) const;  // null (and a log line) when out of range
+  // The children's objects in sibling order, for walks over all of them.
+  const std::vector<std::unique_ptr<GameObject>>& children() const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);  // clamped to the sibling range
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -73,8 +79,8 @@ class Transform : public Component {
 
   // Shape of the subtree ----------------------------------------------------------------------
   std::uint64_t shapeVersion() const { return shapeVersion_; }
-  // Counts a change of shape here, and so in every ancestor's subtree. The engine's own hierarchy
-  // and component changes call it.
+  // Gives this transform and every ancestor a fresh stamp: their subtrees changed shape. The
+  // engine's own hierarchy and component changes call it.
   void NoteShapeChange();
 
   ~Transform() override;
@@ -101,7 +107,8 @@ class Transform : public Component {
   // This transform or one below it keeps world values; false means no change here needs to
   // look further down. Every ancestor of a watched transform is watched.
   mutable bool watched_ = false;
-  std::uint64_t shapeVersion_ = 0;
+  std::uint64_t shapeVersion_ = NewShapeStamp();
+  static std::uint64_t NewShapeStamp();
 };
 
 }  // namespace engine
