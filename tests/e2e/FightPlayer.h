@@ -9,8 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Find.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -138,7 +137,11 @@ class LinkSearch {
         _hasGem[Index(x, y)] = gem != nullptr;
         _types[Index(x, y)] = gem ? gem->gemType.get() : nullptr;
       }
+    CountGroups();
   }
+
+  // How many gems the same-type group of neighbours around `cell` holds: no path from there is longer.
+  size_t GroupSize(engine::Vector2Int cell) const { return _groupSize[Index(cell.x, cell.y)]; }
 
   // Extends `path` by neighbours (diagonals count; dx, then dy, from -1 to 1) of its first gem's
   // type not yet in it, depth first, until it holds `want` positions; false when it cannot.
@@ -162,9 +165,33 @@ class LinkSearch {
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(x) * _height + y; }
 
+  // Each gem's group: the gems of its type reached through neighbours (diagonals count), as Grow steps.
+  void CountGroups() {
+    _groupSize.assign(_types.size(), 0);
+    std::vector<engine::Vector2Int> group;
+    for (int x = 0; x < _width; ++x)
+      for (int y = 0; y < _height; ++y) {
+        if (!_hasGem[Index(x, y)] || _groupSize[Index(x, y)] > 0) continue;
+        const Game::GemTypeConfig* type = _types[Index(x, y)];
+        group.assign(1, {x, y});
+        _groupSize[Index(x, y)] = 1;
+        for (size_t i = 0; i < group.size(); ++i)
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+              const engine::Vector2Int next{group[i].x + dx, group[i].y + dy};
+              if (!Board().Contains(next.x, next.y) || !_hasGem[Index(next.x, next.y)]) continue;
+              if (_types[Index(next.x, next.y)] != type || _groupSize[Index(next.x, next.y)] > 0) continue;
+              _groupSize[Index(next.x, next.y)] = 1;
+              group.push_back(next);
+            }
+        for (const engine::Vector2Int& cell : group) _groupSize[Index(cell.x, cell.y)] = group.size();
+      }
+  }
+
   int _width, _height;
   std::vector<const Game::GemTypeConfig*> _types;
   std::vector<bool> _hasGem;
+  std::vector<size_t> _groupSize;
 };
 
 // The first same-type path of neighbours (diagonals count) of the longest length up to `length`
@@ -181,6 +208,7 @@ Path FindLink(int length, Wanted&& wanted = nullptr) {
         if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Wanted>>) {
           if (!wanted(*Board()(x, y)->content()->gemType)) continue;
         }
+        if (search.GroupSize({x, y}) < want) continue;  // too small a group for a path of `want`
         path.assign(1, {x, y});
         if (search.Grow(path, want)) return path;
       }
@@ -217,20 +245,9 @@ inline bool IsAttack(const Game::GemTypeConfig& type) {
   return type.name() != "GemHeal" && type.name() != "GemDefence";
 }
 
-// The level-up popup of the loaded scenes, or null.
-inline Game::LevelUpPanel* LevelUpPopup() {
-  for (auto& scene : engine::Runtime::Get().scenes()) {
-    if (!scene->isLoaded()) continue;
-    for (auto& root : scene->roots()) {
-      if (auto* popup = root->GetComponentInChildren<Game::LevelUpPanel>(true)) return popup;
-    }
-  }
-  return nullptr;
-}
-
-// A perk card can be pressed: Tappable("CardButton"), asked only while `popup` (the level-up
-// popup, looked up once by the caller) is open. Every card is a perk card: those of the level-up
-// popup can be pressed only while its group lets them, and those of the owned-perks panel, never.
+// A perk card can be pressed: Tappable("CardButton"), asked only while `popup`, the level-up
+// popup (looked up once by the caller), is open. Every card is a perk card: the level-up popup's
+// can be pressed only while its group lets them, the owned-perks panel's never.
 inline bool PerkCardTappable(const engine::Ref<Game::LevelUpPanel>& popup) {
   return popup && popup->IsOpen() && Tappable("CardButton");
 }
@@ -241,7 +258,7 @@ inline bool PlayLink(engine::testing::Harness& h, const Path& link) {
   DragAlong(h, link);
   Release(link);
   h.Step();
-  const engine::Ref<Game::LevelUpPanel> popup = LevelUpPopup();
+  const engine::Ref<Game::LevelUpPanel> popup = engine::FindFirstObjectByType<Game::LevelUpPanel>();
   return h.RunUntil(
       [&] { return FightOver() || (At(Game::TurnStep::PlayerInput) && BoardFull()) || PerkCardTappable(popup); },
       60 * 60);
@@ -253,7 +270,7 @@ inline bool PlayLink(engine::testing::Harness& h, const Path& link) {
 // then adds), and the turn plays out until the next input step or the fight's end. False when the
 // turn did not come round again.
 inline bool PlayTurn(engine::testing::Harness& h, std::set<std::string>* linked = nullptr) {
-  if (PerkCardTappable(LevelUpPopup()))
+  if (PerkCardTappable(engine::FindFirstObjectByType<Game::LevelUpPanel>()))
     return static_cast<bool>(TapButton(h, "CardButton"));  // a level-up's first perk
   const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
   Path link = low ? FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : Path{};

@@ -11,6 +11,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Time.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -221,6 +222,34 @@ TEST_F(RunProgress, TheOwnedPerksOpenFromTheGamePanelAsCardsThatCannotBeTakenAga
   ASSERT_TRUE(e2e::TapButton(h, "OwnedPerksCloseButton"));
   EXPECT_FALSE(panel.gameObject()->activeSelf());
   EXPECT_TRUE(h.RunUntil([] { return e2e::Tappable("NextDayButton") || e2e::Tappable("FightButton"); }, 120));
+  EXPECT_EQ(h.errors(), 0) << h.LogText();
+}
+
+// The scripted player asks for a perk card only while the level-up popup is open: that answer is
+// the search's own in every frame, through fights, the popup's opening and pick, and the owned
+// perks opened over the map.
+TEST_F(RunProgress, ThePlayersCheapPerkCardCheckAnswersAsItsSearchInEveryFrame) {
+  int frames = 0, pressable = 0;
+  std::vector<long long> disagreed;
+  const int hook = h.runtime().AddHook(engine::FramePhase::Render, [&] {
+    const bool searched = e2e::Tappable("CardButton");
+    ++frames;
+    pressable += searched;
+    if (e2e::PerkCardTappable(engine::FindFirstObjectByType<Game::LevelUpPanel>()) != searched)
+      disagreed.push_back(engine::Time::frameCount());
+  });
+  ASSERT_TRUE(e2e::PlayToFightDay(h));
+  ASSERT_TRUE(WinThisFight());
+  for (int fight = 0; fight < 2 && !Popup().IsOpen(); ++fight) ASSERT_TRUE(WinNextFight());
+  ASSERT_TRUE(Popup().IsOpen());
+  ASSERT_TRUE(e2e::TapButton(h, "CardButton"));
+  ASSERT_TRUE(e2e::TapButton(h, "OwnedPerksButton"));
+  h.StepSeconds(0.3f);
+  ASSERT_TRUE(e2e::TapButton(h, "OwnedPerksCloseButton"));
+  h.runtime().RemoveHook(hook);
+  EXPECT_GT(pressable, 0) << "the popup's cards were pressable in some frames";
+  EXPECT_LT(pressable, frames);
+  EXPECT_TRUE(disagreed.empty()) << disagreed.size() << " frames disagreed, the first " << disagreed.front();
   EXPECT_EQ(h.errors(), 0) << h.LogText();
 }
 
