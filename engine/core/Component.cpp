@@ -8,6 +8,7 @@
 namespace engine {
 
 Component::~Component() {
+  Lifecycle::NoteChange();  // the frame loop's list may name it
   // The Transform goes last, with its object, and reports that itself.
   Transform* t = gameObject_ ? gameObject_->transform() : nullptr;
   if (t && t != this) t->NoteShapeChange();

@@ -52,6 +52,7 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> tree, Transform* paren
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  Lifecycle::NoteChange();
   Lifecycle::Sync(*this);
 }
 
@@ -78,12 +79,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::RequestDestroy() {
   // The whole subtree reads as being destroyed at once, so its components get no further
   // updates and its event listeners are skipped for the rest of the frame.
-  std::vector<GameObject*> objects;
-  Lifecycle::Subtree(*this, objects);
-  for (GameObject* o : objects) {
-    o->life()->destroying = true;
-    for (auto& c : o->components_) c->life()->destroying = true;
-  }
+  Lifecycle::MarkDestroying(*this);
   Runtime::Get().QueueDestroy(this);
 }
 

@@ -11,27 +11,70 @@
 
 namespace engine {
 
-// Both walks use a stack of their own, so a deep hierarchy costs heap, not call stack.
-void Lifecycle::Subtree(GameObject& root, std::vector<GameObject*>& out) {
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    out.push_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+namespace {
+
+// A vector lent to one walk while it runs: taken empty from a pool (keeping the capacity earlier
+// walks gave it) and given back when the walk ends. A callback that syncs or destroys again from
+// inside a walk borrows a vector of its own, and walks after the first few allocate nothing.
+template <typename T>
+class Borrowed {
+ public:
+  Borrowed() {
+    if (!Pool().empty()) {
+      v_ = std::move(Pool().back());
+      Pool().pop_back();
+    }
+  }
+  ~Borrowed() {
+    v_.clear();
+    Pool().push_back(std::move(v_));
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+
+  std::vector<T>& operator*() { return v_; }
+  std::vector<T>* operator->() { return &v_; }
+
+ private:
+  // Never freed: the runtime made on demand is destroyed at exit, after any pool would be.
+  static std::vector<std::vector<T>>& Pool() {
+    static auto* pool = new std::vector<std::vector<T>>;
+    return *pool;
+  }
+  std::vector<T> v_;
+};
+
+using LiveComponent = std::pair<Component*, std::shared_ptr<Life>>;
+
+}  // namespace
+
+// Visits `root`'s subtree in pre-order, each object before its children are looked at. A stack of
+// its own: a deep hierarchy costs heap, not call stack.
+template <typename F>
+void Lifecycle::Walk(GameObject& root, F&& visit) {
+  Borrowed<GameObject*> stack;
+  stack->push_back(&root);
+  while (!stack->empty()) {
+    GameObject* o = stack->back();
+    stack->pop_back();
+    visit(*o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack->push_back(it->get());
   }
 }
 
-void Lifecycle::RefreshActive(GameObject& root) {
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    const bool above = o->parent_ ? o->parent_->activeInHierarchy_ : o->scene_ && o->scene_->isLoaded();
-    o->activeInHierarchy_ = o->activeSelf_ && above;
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
-  }
+void Lifecycle::MarkDestroying(GameObject& root) {
+  Walk(root, [](GameObject& o) {
+    o.life()->destroying = true;
+    for (auto& c : o.components_) c->life()->destroying = true;
+  });
 }
+
+void Lifecycle::RefreshOne(GameObject& o) {
+  const bool above = o.parent_ ? o.parent_->activeInHierarchy_ : o.scene_ && o.scene_->isLoaded();
+  o.activeInHierarchy_ = o.activeSelf_ && above;
+}
+
+void Lifecycle::RefreshActive(GameObject& root) { Walk(root, RefreshOne); }
 
 void Lifecycle::Enable(Component& c) {
   c.enableCalled_ = true;
@@ -66,15 +109,14 @@ void Lifecycle::SyncComponent(Component& c) {
 }
 
 void Lifecycle::Sync(GameObject& root) {
-  RefreshActive(root);
-  // A snapshot: callbacks may add or move objects; those sync themselves when they do.
-  std::vector<GameObject*> objects;
-  Subtree(root, objects);
-  std::vector<std::pair<Component*, std::shared_ptr<Life>>> components;
-  for (GameObject* o : objects) {
-    for (auto& c : o->components_) components.emplace_back(c.get(), c->life());
-  }
-  for (auto& [c, life] : components) {
+  // The whole subtree's activity first, then the callbacks, over a snapshot: callbacks may add or
+  // move objects; those sync themselves when they do.
+  Borrowed<LiveComponent> components;
+  Walk(root, [&](GameObject& o) {
+    RefreshOne(o);
+    for (auto& c : o.components_) components->emplace_back(c.get(), c->life());
+  });
+  for (auto& [c, life] : *components) {
     if (life->alive) SyncComponent(*c);
   }
 }
@@ -84,6 +126,7 @@ std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
   if (&list == &object.children_) return nullptr;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
   if (it == list.end()) return nullptr;
+  NoteChange();
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
   return owned;
@@ -99,20 +142,18 @@ void Lifecycle::MoveRoot(GameObject& root, Scene& to) {
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {
-  std::vector<GameObject*> objects;
-  Subtree(object, objects);
-  std::vector<std::pair<Component*, std::shared_ptr<Life>>> components;
-  for (GameObject* o : objects) {
-    o->life()->destroying = true;
-    for (auto& c : o->components_) {
+  Borrowed<LiveComponent> components;
+  Walk(object, [&](GameObject& o) {
+    o.life()->destroying = true;
+    for (auto& c : o.components_) {
       c->life()->destroying = true;
-      components.emplace_back(c.get(), c->life());
+      components->emplace_back(c.get(), c->life());
     }
-  }
-  for (auto& [c, life] : components) {
+  });
+  for (auto& [c, life] : *components) {
     if (life->alive && c->enableCalled_) Disable(*c);
   }
-  for (auto& [c, life] : components) {
+  for (auto& [c, life] : *components) {
     if (!life->alive) continue;
     if (Runtime::Exists()) Runtime::Get().routines().StopAll(c);
     if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
@@ -157,6 +198,7 @@ void Lifecycle::Collect(std::vector<Component*>& out) {
 void Lifecycle::RunStart(Component& c) {
   if (c.started_ || !c.enableCalled_ || c.IsDestroying() || Time::frameCount() <= c.awakeFrame_) return;
   c.started_ = true;
+  if (c.frameCalls_ == 0) NoteChange();  // no longer collected
   Guarded("Start", &c, [&] { c.Start(); });
 }
 

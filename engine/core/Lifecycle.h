@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the rules that turn hierarchy changes into life-cycle callbacks. Used by
 // GameObject, Component and Runtime; not for game code.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,12 @@ class Lifecycle {
   // Components of active objects of all loaded scenes, in hierarchy order, but for those that
   // started and whose class overrides neither Update nor LateUpdate.
   static void Collect(std::vector<Component*>& out);
+  // Counts the changes of what Collect finds: an object placed, destroyed, moved in the hierarchy
+  // or among its siblings, activated or deactivated; a component added, freed or started; a scene
+  // made, loaded, unloaded or removed. A list collected at one count is what a fresh walk finds
+  // for as long as the count stays.
+  static std::uint64_t changes() { return changes_; }
+  static void NoteChange() { ++changes_; }
   static void RunStart(Component& c);
   static void RunUpdate(Component& c);
   static void RunLateUpdate(Component& c);
@@ -34,8 +41,8 @@ class Lifecycle {
   // Takes `object` out of its parent's children or its scene's roots.
   static std::unique_ptr<GameObject> Detach(GameObject& object);
 
-  // Subtree of `root` in pre-order, inactive objects included.
-  static void Subtree(GameObject& root, std::vector<GameObject*>& out);
+  // Marks `root`, its descendants and all their components as being destroyed.
+  static void MarkDestroying(GameObject& root);
   // Recomputes the cached activeInHierarchy of `root`'s subtree from its parent (or its scene).
   // Every change of activity, parent or scene state calls it; Sync does first.
   static void RefreshActive(GameObject& root);
@@ -44,6 +51,11 @@ class Lifecycle {
   // OnEnable with the component's listenings joined first; OnDisable with them left after.
   static void Enable(Component& c);
   static void Disable(Component& c);
+  template <typename F>
+  static void Walk(GameObject& root, F&& visit);
+  static void RefreshOne(GameObject& o);
+
+  static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

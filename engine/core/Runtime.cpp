@@ -61,18 +61,29 @@ void Runtime::Step(float unscaledDelta) {
   RunHooks(FramePhase::Input);
   RunHooks(FramePhase::SceneLoads);
 
-  // Objects made from here on start next frame: Start and Update walk this snapshot.
-  frameComponents_.clear();
-  Lifecycle::Collect(frameComponents_);
+  // Objects made from here on start next frame: Start, Update and LateUpdate walk this list, which
+  // stays as it is until the frame ends whatever the callbacks change.
+  CollectFrameComponents();
   for (Component* c : frameComponents_) Lifecycle::RunStart(*c);
   for (Component* c : frameComponents_) Lifecycle::RunUpdate(*c);
   RunHooks(FramePhase::Tweens);
   routines_.Tick();
   for (Component* c : frameComponents_) Lifecycle::RunLateUpdate(*c);
-  frameComponents_.clear();
   FlushDestroyed();
   RunHooks(FramePhase::Render);
   inFrame_ = false;
+}
+
+void Runtime::CollectFrameComponents() {
+  if (collectedAt_ == Lifecycle::changes()) return;
+  frameComponents_.clear();
+  Lifecycle::Collect(frameComponents_);
+  collectedAt_ = Lifecycle::changes();
+}
+
+const std::vector<Component*>& Runtime::frameComponents() {
+  if (!inFrame_) CollectFrameComponents();
+  return frameComponents_;
 }
 
 Scene* Runtime::CreateScene(const std::string& name) {
@@ -166,23 +177,29 @@ void Runtime::FlushDestroyed() {
 }
 
 int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
-  hooks_.push_back({nextHook_, phase, std::move(hook)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{nextHook_, phase, std::move(hook)}));
   return nextHook_++;
 }
 
 void Runtime::RemoveHook(int token) {
   for (auto& h : hooks_) {
-    if (h.token == token) h.call = nullptr;
+    if (h->token == token) h->removed = true;
   }
+  // While hooks run, the one removed may be the one running: it goes when the pass ends.
+  if (!runningHooks_) std::erase_if(hooks_, [](auto& h) { return h->removed; });
 }
 
 void Runtime::RunHooks(FramePhase phase) {
+  // By index, each hook called where it lies (boxed, so a hook adding hooks moves none): hooks
+  // added during the pass wait for the next, hooks removed during it are not called.
+  runningHooks_ = true;
   for (size_t i = 0, n = hooks_.size(); i < n; ++i) {
-    if (hooks_[i].phase != phase || !hooks_[i].call) continue;
-    auto call = hooks_[i].call;  // the hook may add hooks and grow the list
-    Guarded("frame hook", nullptr, call);
+    Hook& h = *hooks_[i];
+    if (h.phase != phase || h.removed) continue;
+    Guarded("frame hook", nullptr, h.call);
   }
-  std::erase_if(hooks_, [](const Hook& h) { return !h.call; });
+  runningHooks_ = false;
+  std::erase_if(hooks_, [](auto& h) { return h->removed; });
 }
 
 void Runtime::Post(std::function<void()> call) {

@@ -16,6 +16,7 @@
 // The runtime adds its own: posted calls waiting, components that start next frame, objects
 // waiting for destruction, and routines (see RoutineScheduler::NextWake). Input wakes a sleeping
 // loop by itself; a Post from another thread calls the wake handler.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -78,6 +79,11 @@ class Runtime {
 
   RoutineScheduler& routines() { return routines_; }
 
+  // The components the next frame calls Start, Update and LateUpdate on (Lifecycle::Collect). The
+  // list is kept between frames and collected again only once Lifecycle::changes() has moved;
+  // inside a frame it is the frame's own, whatever changed since it began.
+  const std::vector<Component*>& frameComponents();
+
   // Frame hooks run in the order they were added within their phase.
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int token);
@@ -115,6 +121,7 @@ class Runtime {
  private:
   void RunHooks(FramePhase phase);
   void RunPosted();
+  void CollectFrameComponents();
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
@@ -126,8 +133,10 @@ class Runtime {
     int token;
     FramePhase phase;
     std::function<void()> call;
+    bool removed = false;
   };
-  std::vector<Hook> hooks_;
+  std::vector<std::unique_ptr<Hook>> hooks_;
+  bool runningHooks_ = false;
   int nextHook_ = 1;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
@@ -137,6 +146,7 @@ class Runtime {
   };
   std::vector<ServiceEntry> services_;
   std::vector<Component*> frameComponents_;
+  std::uint64_t collectedAt_ = ~std::uint64_t{0};  // Lifecycle::changes() when frameComponents_ was collected
   bool inFrame_ = false;
   const char* awakeReason_ = nullptr;                        // KeepAwake's first reason since the frame began
   double wakeAt_ = std::numeric_limits<double>::infinity();  // unscaled time

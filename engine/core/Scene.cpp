@@ -9,6 +9,7 @@ Scene::~Scene() = default;
 
 void Scene::SetLoaded(bool loaded) {
   loaded_ = loaded;
+  Lifecycle::NoteChange();
   for (auto& root : roots_) Lifecycle::RefreshActive(*root);
 }
 

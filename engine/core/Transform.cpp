@@ -28,6 +28,7 @@ std::uint64_t Transform::NewShapeStamp() {
 }
 
 void Transform::NoteShapeChange() {
+  Lifecycle::NoteChange();
   const std::uint64_t stamp = NewShapeStamp();
   for (Transform* t = this; t; t = t->parent()) t->shapeVersion_ = stamp;
 }
