@@ -27,8 +27,16 @@ std::uint64_t Transform::NewShapeStamp() {
   return ++last;
 }
 
+namespace {
+std::uint64_t placementStamp = 0;  // main thread only
+}  // namespace
+
+std::uint64_t Transform::placementVersion() { return placementStamp; }
+void Transform::NotePlacementChange() { ++placementStamp; }
+
 void Transform::NoteShapeChange() {
   Lifecycle::NoteChange();
+  NotePlacementChange();
   const std::uint64_t stamp = NewShapeStamp();
   for (Transform* t = this; t; t = t->parent()) t->shapeVersion_ = stamp;
 }
@@ -50,6 +58,7 @@ template <typename V>
 void Transform::Assign(V& local, V value) {
   if (std::memcmp(&local, &value, sizeof(V)) == 0) return;
   local = value;
+  NotePlacementChange();
   Moved();
 }
 

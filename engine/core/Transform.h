@@ -79,6 +79,14 @@ class Transform : public Component {
 
   // Shape of the subtree ----------------------------------------------------------------------
   std::uint64_t shapeVersion() const { return shapeVersion_; }
+  // Placement anywhere -----------------------------------------------------------------------
+  // A stamp that changes with any transform's local placement, any change of shape, and whatever
+  // else a layout reads that tells it (NotePlacementChange: a RectTransform's fields, an object
+  // with a rectangle shown or hidden). A layout whose other inputs it compares itself can skip a
+  // pass while the stamp is what it was after a pass that changed nothing.
+  static std::uint64_t placementVersion();
+  static void NotePlacementChange();
+
   // Gives this transform and every ancestor a fresh stamp: their subtrees changed shape. The
   // engine's own hierarchy and component changes call it.
   void NoteShapeChange();

@@ -32,6 +32,10 @@ void Canvas::LayOut() {
     }
     const Rect* parent = top ? nullptr : &rects_[e.parent];
     if (!top && e.rect) e.rect->PlaceWithin(*parent);
+    if (e.layoutGroup) {
+      passGroups_.push_back(e.layoutGroup);
+      e.layoutGroup->passed_ = e.layoutGroup->settings();
+    }
     if (e.layoutGroup && e.layoutGroup->enabled()) {
       children_.clear();
       for (int c = i + 1; c < e.end; c = entries[c].end) {
@@ -55,6 +59,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   UiSystem::Get().Register(this);
+  settled_ = 0;
   UpdateLayout();
 }
 void Canvas::OnDisable() { UiSystem::Get().Unregister(this); }
@@ -91,10 +96,28 @@ Vector2 Canvas::size() const {
   return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
 
+// The list of groups is read only while no shape changed, so none of them is gone.
+bool Canvas::Settled() const {
+  if (settled_ == 0 || settled_ != Transform::placementVersion()) return false;
+  if (passWidth_ != Screen::width() || passHeight_ != Screen::height()) return false;
+  if (!(passReference_ == referenceResolution && passMatch_ == matchWidthOrHeight)) return false;
+  for (LayoutGroup* g : passGroups_) {
+    if (!(g->settings() == g->passed_)) return false;
+  }
+  return true;
+}
+
 void Canvas::UpdateLayout() {
   if (!isRootCanvas()) return;
+  if (Settled()) return;
   RectTransform* rt = rectTransform();
   if (!rt) return;
+  const std::uint64_t before = Transform::placementVersion();
+  passWidth_ = Screen::width();
+  passHeight_ = Screen::height();
+  passReference_ = referenceResolution;
+  passMatch_ = matchWidthOrHeight;
+  passGroups_.clear();
   float s = scaleFactor();
   rt->_anchorMin = rt->_anchorMax = rt->_pivot = {0.5f, 0.5f};
   rt->_anchoredPosition = {};
@@ -107,6 +130,7 @@ void Canvas::UpdateLayout() {
   t->SetLocalScale({over(s, parentScale.x), over(s, parentScale.y), over(1, parentScale.z)});
   t->SetPosition({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, z});
   LayOut();
+  settled_ = Transform::placementVersion() == before ? before : 0;
 }
 
 }  // namespace engine

@@ -22,8 +22,13 @@
 // skipped: a RectTransform places itself when its object becomes active (RectTransform.h).
 // Placing an unchanged rectangle writes nothing, so the Transforms keep their world values.
 // It runs when the canvas is enabled, and the UI system runs it before routing pointer input and
-// before drawing, every frame; call it directly to measure a tree built during a frame.
+// before drawing, every frame; call it directly to measure a tree built during a frame. A call
+// returns at once when the last pass changed nothing and nothing it reads changed since: no
+// placement anywhere (Transform::placementVersion), no screen size, no field of the canvas or of
+// a layout group the pass met.
+#include <cstdint>
 #include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/data/FieldKinds.h"
@@ -35,6 +40,7 @@
 namespace engine {
 
 class GameObject;
+class LayoutGroup;
 class RectTransform;
 
 class Canvas : public Behaviour {
@@ -69,10 +75,18 @@ class Canvas : public Behaviour {
  private:
   // Places the RectTransforms below the canvas, parents first (see Canvas.cpp).
   void LayOut();
+  // True when a pass now would change nothing: the last one changed nothing and saw what is now.
+  bool Settled() const;
 
   CanvasTree tree_;
   std::vector<Rect> rects_;               // per entry of the tree, as placed by the pass
   std::vector<RectTransform*> children_;  // scratch: a layout group's children
+  // What the last pass saw, when it changed nothing (settled_ 0: it changed something).
+  std::uint64_t settled_ = 0;
+  int passWidth_ = 0, passHeight_ = 0;
+  Vector2 passReference_;
+  float passMatch_ = 0;
+  std::vector<LayoutGroup*> passGroups_;  // the active groups it met
   mutable bool warned_ = false;
 };
 

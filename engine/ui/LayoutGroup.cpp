@@ -63,6 +63,10 @@ void LayoutGroup::Snapshot(const Rect* parent, std::span<RectTransform* const> c
 
 void LayoutGroup::OnEnable() { Arrange(); }
 
+LayoutGroup::Settings LayoutGroup::settings() const {
+  return {padding, spacing, childAlignment, controlChildWidth, controlChildHeight, fitToChildren, enabled()};
+}
+
 void LayoutGroup::ArrangeWhenChanged(const Rect* parent, std::span<RectTransform* const> children) {
   Snapshot(parent, children, scratch_);
   if (scratch_ == arranged_) return;

@@ -44,6 +44,7 @@ enum class ChildAlignment {
 
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
+  bool operator==(const Padding&) const = default;
   static void Describe(Fields<Padding> f);
 };
 
@@ -73,6 +74,17 @@ class LayoutGroup : public Behaviour {
   // the RectTransforms of its direct children, in sibling order.
   void ArrangeWhenChanged(const Rect* parent, std::span<RectTransform* const> children);
   void Snapshot(const Rect* parent, std::span<RectTransform* const> children, std::vector<unsigned char>& out) const;
+
+  // The group's own fields (written with no setter to tell anyone) and its enabled flag.
+  struct Settings {
+    Padding padding;
+    float spacing = 0;
+    ChildAlignment childAlignment = ChildAlignment::UpperLeft;
+    bool controlChildWidth = false, controlChildHeight = false, fitToChildren = false, enabled = false;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings settings() const;
+  Settings passed_;  // as the canvas's last layout pass saw them
 
   std::vector<unsigned char> arranged_;  // what the last arrangement left
   std::vector<unsigned char> scratch_;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,7 +27,22 @@ void RectTransform::Describe(Fields<RectTransform> f) {
 }
 
 void RectTransform::Awake() { Place(); }
-void RectTransform::OnEnable() { Place(); }
+// Shown or hidden, the rectangle joins or leaves its canvas's layout.
+void RectTransform::OnEnable() {
+  Transform::NotePlacementChange();
+  Place();
+}
+void RectTransform::OnDisable() { Transform::NotePlacementChange(); }
+
+template <typename V>
+void RectTransform::Set(V& field, V value) {
+  TakeUpTransformMove();
+  if (std::memcmp(&field, &value, sizeof(V)) != 0) {  // bit for bit, as the Transform compares
+    field = value;
+    Transform::NotePlacementChange();
+  }
+  Place();
+}
 
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform()->parent();
@@ -98,42 +114,25 @@ Rect RectTransform::PlaceWithin(Rect parent) {
   return RectWithin(parent);
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) {
-  TakeUpTransformMove();
-  _anchorMin = value;
-  Place();
-}
+void RectTransform::SetAnchorMin(Vector2 value) { Set(_anchorMin, value); }
 
-void RectTransform::SetAnchorMax(Vector2 value) {
-  TakeUpTransformMove();
-  _anchorMax = value;
-  Place();
-}
+void RectTransform::SetAnchorMax(Vector2 value) { Set(_anchorMax, value); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   TakeUpTransformMove();
-  _anchorMin = min;
-  _anchorMax = max;
+  if (std::memcmp(&_anchorMin, &min, sizeof min) != 0 || std::memcmp(&_anchorMax, &max, sizeof max) != 0) {
+    _anchorMin = min;
+    _anchorMax = max;
+    Transform::NotePlacementChange();
+  }
   Place();
 }
 
-void RectTransform::SetPivot(Vector2 value) {
-  TakeUpTransformMove();
-  _pivot = value;
-  Place();
-}
+void RectTransform::SetPivot(Vector2 value) { Set(_pivot, value); }
 
-void RectTransform::SetAnchoredPosition(Vector2 value) {
-  TakeUpTransformMove();
-  _anchoredPosition = value;
-  Place();
-}
+void RectTransform::SetAnchoredPosition(Vector2 value) { Set(_anchoredPosition, value); }
 
-void RectTransform::SetSizeDelta(Vector2 value) {
-  TakeUpTransformMove();
-  _sizeDelta = value;
-  Place();
-}
+void RectTransform::SetSizeDelta(Vector2 value) { Set(_sizeDelta, value); }
 
 void RectTransform::SetWidth(float width) {
   float parentWidth = ParentRectangle().width;

@@ -91,6 +91,7 @@ class RectTransform : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class Canvas;
@@ -104,6 +105,9 @@ class RectTransform : public Component {
   // returns the own rectangle. Not for the RectTransform of a root canvas.
   Rect PlaceWithin(Rect parent);
   bool DrivenByCanvas() const;
+  // A setter's work: takes up a direct move, sets the field (noting a change) and places.
+  template <typename V>
+  void Set(V& field, V value);
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};

@@ -36,13 +36,17 @@ void UiSystem::Register(Canvas* canvas) {
 
 void UiSystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
 
-std::vector<Canvas*> UiSystem::canvases() const {
-  std::vector<Canvas*> out;
+const std::vector<Canvas*>& UiSystem::canvases() {
+  ordered_.clear();
   for (Canvas* c : canvases_) {
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    // Insertion keeps equal orders in the order enabled and allocates nothing once grown.
+    ordered_.push_back(c);
+    for (size_t i = ordered_.size() - 1; i > 0 && ordered_[i - 1]->sortingOrder > c->sortingOrder; --i) {
+      std::swap(ordered_[i - 1], ordered_[i]);
+    }
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+  return ordered_;
 }
 
 const std::vector<UiElement>& UiSystem::Refresh() {

@@ -41,8 +41,9 @@ class UiSystem {
 
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
-  // The active, enabled root canvases in draw order: sortingOrder, then the order enabled.
-  std::vector<Canvas*> canvases() const;
+  // The active, enabled root canvases in draw order: sortingOrder, then the order enabled. The
+  // list is valid until the next call.
+  const std::vector<Canvas*>& canvases();
 
   // Lays out every canvas and lists the graphics in draw order, bottom first. The list is valid
   // until the next call.
@@ -62,6 +63,7 @@ class UiSystem {
   void LayOutFrame();
 
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> ordered_;  // canvases()
   std::vector<UiElement> elements_;
   std::vector<UiElement> states_;  // scratch: per tree entry, the state below it
   RenderSystem* render_ = nullptr;

@@ -100,9 +100,19 @@ TEST_F(NestedLayout, AChangeAnywhereAboveMovesTheCornerByTheNextPass) {
       {"the entry given a row layout of its own",
        [](NestedLayout& f) { f.entry->gameObject()->AddComponent<engine::HorizontalLayoutGroup>(); },
        {200, 300, 100, 100}},
+      {"the column's group turned off and the entry's Transform moved, which is now kept",
+       [](NestedLayout& f) {
+         f.group->SetEnabled(false);
+         f.entry->transform()->SetLocalPosition({0, 0, 0});
+       },
+       {400, 600, 100, 100}},
+      {"the column's group on again", [](NestedLayout& f) { f.group->SetEnabled(true); }, {200, 300, 100, 100}},
   };
   for (const Change& c : changes) {
     c.apply(*this);
+    // The canvas was laid out in the last frame: a pass asked for now must see the change.
+    canvas->UpdateLayout();
+    EXPECT_EQ(corner->screenRect(), c.corner) << "laid out at once after " << c.what;
     h.Step();
     EXPECT_EQ(corner->screenRect(), c.corner) << "after " << c.what;
   }
