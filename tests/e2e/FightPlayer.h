@@ -245,10 +245,18 @@ inline bool IsAttack(const Game::GemTypeConfig& type) {
   return type.name() != "GemHeal" && type.name() != "GemDefence";
 }
 
-// A perk card can be pressed: Tappable("CardButton"), asked only while `popup`, the level-up
-// popup (looked up once by the caller), is open. Every card is a perk card: the level-up popup's
-// can be pressed only while its group lets them, the owned-perks panel's never.
-inline bool PerkCardTappable(const engine::Ref<Game::LevelUpPanel>& popup) {
+// The level-up popup: the one found before while it lives, else the first in the loaded scenes.
+inline Game::LevelUpPanel* LevelUpPopup() {
+  static engine::Ref<Game::LevelUpPanel> found;
+  if (!found) found = engine::FindFirstObjectByType<Game::LevelUpPanel>();
+  return found.get();
+}
+
+// A perk card can be pressed: Tappable("CardButton"), asked only while the level-up popup is
+// open. Every card is a perk card: the level-up popup's can be pressed only while its group lets
+// them, the owned-perks panel's never.
+inline bool PerkCardTappable() {
+  Game::LevelUpPanel* popup = LevelUpPopup();
   return popup && popup->IsOpen() && Tappable("CardButton");
 }
 
@@ -258,10 +266,8 @@ inline bool PlayLink(engine::testing::Harness& h, const Path& link) {
   DragAlong(h, link);
   Release(link);
   h.Step();
-  const engine::Ref<Game::LevelUpPanel> popup = engine::FindFirstObjectByType<Game::LevelUpPanel>();
   return h.RunUntil(
-      [&] { return FightOver() || (At(Game::TurnStep::PlayerInput) && BoardFull()) || PerkCardTappable(popup); },
-      60 * 60);
+      [] { return FightOver() || (At(Game::TurnStep::PlayerInput) && BoardFull()) || PerkCardTappable(); }, 60 * 60);
 }
 
 // One turn of the scripted player: it picks the first perk of a level-up that is offered;
@@ -270,8 +276,7 @@ inline bool PlayLink(engine::testing::Harness& h, const Path& link) {
 // then adds), and the turn plays out until the next input step or the fight's end. False when the
 // turn did not come round again.
 inline bool PlayTurn(engine::testing::Harness& h, std::set<std::string>* linked = nullptr) {
-  if (PerkCardTappable(engine::FindFirstObjectByType<Game::LevelUpPanel>()))
-    return static_cast<bool>(TapButton(h, "CardButton"));  // a level-up's first perk
+  if (PerkCardTappable()) return static_cast<bool>(TapButton(h, "CardButton"));  // a level-up's first perk
   const bool low = HeroHealth().currentHealth() * 3 < HeroHealth().maxHealth();
   Path link = low ? FindLink(6, [](auto& t) { return t.name() == "GemHeal"; }) : Path{};
   if (link.size() < 3) link.clear();

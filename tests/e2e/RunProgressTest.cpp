@@ -235,8 +235,7 @@ TEST_F(RunProgress, ThePlayersCheapPerkCardCheckAnswersAsItsSearchInEveryFrame) 
     const bool searched = e2e::Tappable("CardButton");
     ++frames;
     pressable += searched;
-    if (e2e::PerkCardTappable(engine::FindFirstObjectByType<Game::LevelUpPanel>()) != searched)
-      disagreed.push_back(engine::Time::frameCount());
+    if (e2e::PerkCardTappable() != searched) disagreed.push_back(engine::Time::frameCount());
   });
   ASSERT_TRUE(e2e::PlayToFightDay(h));
   ASSERT_TRUE(WinThisFight());
