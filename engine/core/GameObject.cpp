@@ -16,6 +16,7 @@ GameObject::GameObject(std::string name) {
   t->gameObject_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));
+  framed_ = 1;  // the Transform, until it starts
 }
 
 GameObject::~GameObject() {
@@ -38,6 +39,7 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> tree, Transform* paren
   if (parent) {
     object->parent_ = parent->gameObject();
     parent->gameObject()->children_.push_back(std::move(tree));
+    Lifecycle::CountFramed(parent->gameObject(), object->framed_);
   } else {
     if (!scene) scene = Runtime::Get().activeScene();
     object->scene_ = scene;
@@ -71,6 +73,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  Lifecycle::CountFramed(this, 1);
   transform_->NoteShapeChange();
   Lifecycle::SyncComponent(*c);
   return c;

@@ -90,6 +90,9 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;  // components_.front(), kept for the object's whole life
+  // Components of this subtree the frame loop still calls (Lifecycle::IsFramed), inactive ones
+  // included; kept by Lifecycle::CountFramed.
+  int framed_ = 0;
 };
 
 // Marks a root object (or the root above it) to survive scene unloads.

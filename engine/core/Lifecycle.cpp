@@ -127,6 +127,7 @@ std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
   if (it == list.end()) return nullptr;
   NoteChange();
+  CountFramed(object.parent_, -object.framed_);
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
   return owned;
@@ -171,7 +172,9 @@ void Lifecycle::DestroyNow(Component& c) {
   GameObject* o = c.gameObject_;
   auto& list = o->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  if (IsFramed(c)) CountFramed(o, -1);
+  list.erase(it);
 }
 
 void Lifecycle::Collect(std::vector<Component*>& out) {
@@ -185,20 +188,29 @@ void Lifecycle::Collect(std::vector<Component*>& out) {
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();
-      if (!o->activeSelf_) continue;
+      if (!o->activeSelf_ || o->framed_ == 0) continue;
       for (auto& c : o->components_) {
-        // Once started, a component is left out where its class has no Update or LateUpdate.
-        if (!c->started_ || c->frameCalls_ != 0) out.push_back(c.get());
+        if (IsFramed(*c)) out.push_back(c.get());
       }
       for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
   }
 }
 
+// Once started, a component is left out where its class has no Update or LateUpdate.
+bool Lifecycle::IsFramed(const Component& c) { return !c.started_ || c.frameCalls_ != 0; }
+
+void Lifecycle::CountFramed(GameObject* from, int delta) {
+  for (GameObject* o = from; o && delta != 0; o = o->parent_) o->framed_ += delta;
+}
+
 void Lifecycle::RunStart(Component& c) {
   if (c.started_ || !c.enableCalled_ || c.IsDestroying() || Time::frameCount() <= c.awakeFrame_) return;
   c.started_ = true;
-  if (c.frameCalls_ == 0) NoteChange();  // no longer collected
+  if (c.frameCalls_ == 0) {  // no longer collected
+    NoteChange();
+    CountFramed(c.gameObject_, -1);
+  }
   Guarded("Start", &c, [&] { c.Start(); });
 }
 

@@ -32,6 +32,10 @@ class Lifecycle {
   // for as long as the count stays.
   static std::uint64_t changes() { return changes_; }
   static void NoteChange() { ++changes_; }
+  // Adds `delta` to the count of collected components below `from` and up its parents, so the
+  // walk above leaves out subtrees that hold none (most of a scene's interface).
+  static void CountFramed(GameObject* from, int delta);
+  static bool IsFramed(const Component& c);
   static void RunStart(Component& c);
   static void RunUpdate(Component& c);
   static void RunLateUpdate(Component& c);

@@ -111,6 +111,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self->parent_ = newParent->gameObject();
     self->scene_ = nullptr;
     newParent->gameObject()->children_.push_back(std::move(owned));
+    Lifecycle::CountFramed(newParent->gameObject(), self->framed_);
   } else {
     self->parent_ = nullptr;
     self->scene_ = scene;

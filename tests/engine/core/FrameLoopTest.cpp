@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Harness.h"
@@ -38,7 +39,8 @@ class Ticker : public engine::Behaviour {
 // Has no frame callbacks: listed until it has started, then left out.
 class Plain : public engine::Behaviour {};
 
-// a { b { c }, hidden (inactive) { d } }, e; and a second loaded scene with f.
+// a { b { c }, hidden (inactive) { d } }, e, quiet { leaf } (nothing to call once started); and
+// a second loaded scene with f.
 struct World {
   explicit World(Harness& harness) : h(harness) {
     a = h.Create("a");
@@ -55,6 +57,10 @@ struct World {
     d->AddComponent<Ticker>();
     e = h.Create("e");
     e->AddComponent<Ticker>();
+    quiet = h.Create("quiet");
+    quiet->AddComponent<Plain>();
+    leaf = h.Create("leaf", quiet->transform());
+    leaf->AddComponent<Plain>();
     other = h.runtime().CreateScene("Other");
     f = GameObject::Place(GameObject::CreateDormant("f"), nullptr, other);
     f->AddComponent<Ticker>();
@@ -67,14 +73,25 @@ struct World {
   }
 
   Harness& h;
-  GameObject *a, *b, *c, *hidden, *d, *e, *f;
+  GameObject *a, *b, *c, *hidden, *d, *e, *quiet, *leaf, *f;
   Driver* driver;
   Scene* other;
 };
 
+// Every loaded scene's active objects in hierarchy order, each subtree looked at whole: what the
+// frame loop's list must hold, however it leaves out subtrees with nothing to call.
+void Walk(GameObject& o, std::vector<Component*>& out) {
+  if (!o.activeSelf()) return;
+  for (const auto& c : o.components())
+    if (engine::Lifecycle::IsFramed(*c)) out.push_back(c.get());
+  for (int i = 0; i < o.transform()->childCount(); ++i) Walk(*o.transform()->GetChild(i)->gameObject(), out);
+}
 std::vector<Component*> FreshWalk() {
   std::vector<Component*> out;
-  engine::Lifecycle::Collect(out);
+  for (const auto& scene : engine::Runtime::Get().scenes()) {
+    if (!scene->isLoaded()) continue;
+    for (const auto& root : scene->roots()) Walk(*root, out);
+  }
   return out;
 }
 
@@ -164,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                      engine::Lifecycle::Sync(*g);  // as the scene loader does
                    }},
         ChangeCase{"UnloadAScene", [](World& w) { w.other->SetLoaded(false); }},
+        ChangeCase{"AddATickerBelowAQuietSubtree", [](World& w) { w.leaf->AddComponent<Ticker>(); }},
+        ChangeCase{"CreateAChildBelowAQuietSubtree", [](World& w) { w.Made("new", w.leaf->transform()); }},
+        ChangeCase{"ReparentATickerBelowAQuietSubtree", [](World& w) { w.c->transform()->SetParent(w.leaf->transform()); }},
+        ChangeCase{"ReparentAQuietSubtreeBelowATicker", [](World& w) { w.quiet->transform()->SetParent(w.c->transform()); }},
+        ChangeCase{"DestroyTheLastTickerOfASubtree", [](World& w) { engine::Object::Destroy(w.b->GetComponent<Ticker>()); engine::Object::Destroy(w.c->GetComponent<Ticker>()); }},
         ChangeCase{"RemoveAScene", [](World& w) { w.h.runtime().RemoveScene(w.other); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
