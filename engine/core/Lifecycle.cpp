@@ -178,21 +178,18 @@ void Lifecycle::DestroyNow(Component& c) {
 }
 
 void Lifecycle::Collect(std::vector<Component*>& out) {
-  // Kept between frames: a frame's walk then allocates nothing. Collect runs once per frame, on
-  // the main thread, and calls nothing that could walk again.
-  static std::vector<GameObject*> stack;
-  stack.clear();
+  Borrowed<GameObject*> stack;
   for (auto& scene : Runtime::Get().scenes()) {
     if (!scene->isLoaded()) continue;
-    for (auto root = scene->roots_.rbegin(); root != scene->roots_.rend(); ++root) stack.push_back(root->get());
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
+    for (auto root = scene->roots_.rbegin(); root != scene->roots_.rend(); ++root) stack->push_back(root->get());
+    while (!stack->empty()) {
+      GameObject* o = stack->back();
+      stack->pop_back();
       if (!o->activeSelf_ || o->framed_ == 0) continue;
       for (auto& c : o->components_) {
         if (IsFramed(*c)) out.push_back(c.get());
       }
-      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack->push_back(it->get());
     }
   }
 }
